@@ -1,0 +1,23 @@
+#include "quorvel/host/MethodTable.h"
+
+namespace quorvel::host {
+
+MethodTable::MethodTable(const MethodTable* base,
+                         std::initializer_list<std::pair<std::string, Method>> entries)
+    : m_base(base) {
+    for (const auto& [selector, method] : entries) m_methods[selector] = method;
+}
+
+const MethodTable::Method* MethodTable::find(std::string_view selector) const {
+    for (const MethodTable* table = this; table; table = table->m_base) {
+        auto it = table->m_methods.find(selector);
+        if (it != table->m_methods.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+void MethodTable::add(std::string selector, Method method) {
+    m_methods[std::move(selector)] = std::move(method);
+}
+
+}  // namespace quorvel::host

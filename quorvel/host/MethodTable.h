@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "quorvel/host/Value.h"
+
+namespace quorvel::host {
+
+class Object;
+
+// The operations a class answers by name, declared once beside the class. A table points at
+// its base class's table, so subclasses inherit every entry and may replace some.
+class MethodTable {
+public:
+    using Arguments = std::vector<Value>;
+    using Method = std::function<Value(Object&, const Arguments&)>;
+
+    explicit MethodTable(const MethodTable* base = nullptr,
+                         std::initializer_list<std::pair<std::string, Method>> entries = {});
+
+    // The method for a selector, searching the base tables; nullptr when none answers it.
+    const Method* find(std::string_view selector) const;
+    void add(std::string selector, Method method);
+
+    // Builds a method from a member function of T that takes no argument (a reader).
+    template <typename T, typename R>
+    static Method reader(R (T::*member)() const) {
+        return [member](Object& self, const Arguments&) -> Value {
+            return Value((static_cast<T&>(self).*member)());
+        };
+    }
+
+private:
+    const MethodTable* m_base;
+    std::map<std::string, Method, std::less<>> m_methods;
+};
+
+}  // namespace quorvel::host
