@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kFontDirectory = "/usr/share/fonts/truetype/dejavu/";
 
-// The named host fonts. Pixel sizes are chosen to match the classic 8-point dialog font's
-// 13-pixel cell; the button font is the bold face, as on classic push buttons.
+// The named host fonts. DejaVu Sans at 10 pixels has the classic 8-point dialog font's
+// 13-pixel cell (ascent 10, descent 3); the button font is the bold face.
 struct NamedFont {
     const char* name;
     const char* file;
@@ -22,9 +22,9 @@ struct NamedFont {
 };
 
 constexpr NamedFont kNamedFonts[] = {
-    {"SystemFont", "DejaVuSans.ttf", 11},
-    {"ListFont", "DejaVuSans.ttf", 11},
-    {"ButtonFont", "DejaVuSans-Bold.ttf", 11},
+    {"SystemFont", "DejaVuSans.ttf", 10},
+    {"ListFont", "DejaVuSans.ttf", 10},
+    {"ButtonFont", "DejaVuSans-Bold.ttf", 10},
 };
 
 const NamedFont& namedFont(const std::string& name) {

@@ -102,7 +102,7 @@ const Glyph& FreeTypeFont::glyph(char32_t c) const {
 const Glyph& FreeTypeFont::render(char32_t c) const {
     ++m_renderedGlyphCount;
     CachedGlyph& entry = m_glyphs[c];
-    if (FT_Load_Char(m_face, c, FT_LOAD_RENDER) != 0) return entry.glyph;
+    if (FT_Load_Char(m_face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return entry.glyph;
     const FT_GlyphSlot slot = m_face->glyph;
     copyCoverage(slot->bitmap, entry.coverage);
     entry.glyph.advance = roundPixels(slot->advance.x);

@@ -15,7 +15,7 @@ namespace quorvel::host {
 class FontLibrary;
 
 // A font rendered by FreeType from a font file at a pixel size, anti-aliased (8-bit coverage),
-// with FreeType's default hinting and advances rounded to whole pixels.
+// with FreeType's light hinting (vertical only) and advances rounded to whole pixels.
 //
 // Metrics: ascent and descent are the face's ascender and descender at the size, rounded up,
 // and the cell height is their sum. The average width is the mean advance of 'a'..'z' and

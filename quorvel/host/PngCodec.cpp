@@ -186,7 +186,9 @@ Surface PngCodec::read(const std::string& path) {
     if (state.png) state.info = png_create_info_struct(state.png);
     if (!state.info) fail(path, "out of memory for the PNG reader");
     png_set_sig_bytes(state.png, sizeof signature);
-    if (!decode(state, file.handle)) fail(path, std::string("malformed PNG: ") + state.error.text);
+    if (!decode(state, file.handle))
+        fail(path, std::feof(file.handle) ? std::string("malformed PNG: the file ends early")
+                                          : std::string("malformed PNG: ") + state.error.text);
     return toSurface(state);
 }
 
