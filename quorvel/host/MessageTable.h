@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quorvel::host {
+
+// The host's table from window-message numbers to handler names ("wmTimer:with:"). A window
+// that answers the named handler (its class's MethodTable) gets the message through it; a
+// message without a route, or whose handler answers absent, gets the default processing.
+//
+// The host routes the messages its own windows handle (focus, paint, size, mouse, keys,
+// commands, timers, scroll bars). Libraries add routes at start-up with `route`, e.g.
+// `MessageTable::global().route(132, "wmNchittest:with:")`.
+class MessageTable {
+public:
+    static MessageTable& global();
+
+    void route(int message, std::string handlerName);
+    void unroute(int message);
+    // The handler name of a message, or nullopt when the message has no route.
+    std::optional<std::string> handlerName(int message) const;
+    // Back to the host's own routes (tests use it to undo what a start-up added).
+    void reset();
+
+private:
+    MessageTable();
+    std::map<int, std::string> m_routes;
+};
+
+}  // namespace quorvel::host
