@@ -17,7 +17,23 @@ const MethodTable::Method* MethodTable::find(std::string_view selector) const {
 }
 
 void MethodTable::add(std::string selector, Method method) {
+    m_markers.erase(selector);
     m_methods[std::move(selector)] = std::move(method);
+}
+
+void MethodTable::add(std::string selector, Method method, std::string marker) {
+    m_markers[selector] = std::move(marker);
+    m_methods[std::move(selector)] = std::move(method);
+}
+
+std::optional<std::string> MethodTable::markerOf(std::string_view selector) const {
+    for (const MethodTable* table = this; table; table = table->m_base) {
+        if (table->m_methods.find(selector) == table->m_methods.end()) continue;
+        auto it = table->m_markers.find(selector);
+        if (it == table->m_markers.end()) return std::nullopt;
+        return it->second;
+    }
+    return std::nullopt;
 }
 
 }  // namespace quorvel::host

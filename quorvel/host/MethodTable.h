@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,11 @@ public:
     // The method for a selector, searching the base tables; nullptr when none answers it.
     const Method* find(std::string_view selector) const;
     void add(std::string selector, Method method);
+    // Adds a method carrying a marker (a category such as the name of the library that
+    // added it to a host class), readable with `markerOf`.
+    void add(std::string selector, Method method, std::string marker);
+    // The marker of the method for a selector in this table or its bases, or nullopt.
+    std::optional<std::string> markerOf(std::string_view selector) const;
 
     // Builds a method from a member function of T that takes no argument (a reader).
     template <typename T, typename R>
@@ -39,6 +45,7 @@ public:
 private:
     const MethodTable* m_base;
     std::map<std::string, Method, std::less<>> m_methods;
+    std::map<std::string, std::string, std::less<>> m_markers;
 };
 
 }  // namespace quorvel::host
