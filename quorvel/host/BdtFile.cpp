@@ -133,7 +133,7 @@ Surface decodeMono(const std::uint8_t* pixels, int width, int height) {
     return surface;
 }
 
-BdtEntry readEntry(ByteReader& in) {
+BdtEntry readEntry(ByteReader& in, std::size_t& pixelBudget) {
     BdtEntry entry;
     const std::uint16_t nameLength = in.u16("name length");
     const std::uint8_t* nameBytes = in.take(nameLength, "name");
@@ -144,6 +144,11 @@ BdtEntry readEntry(ByteReader& in) {
     if (!extentFits(width, height))
         in.fail(quotedName(entry.name) + ": extent " + extentText(width, height) + " outside 1.." +
                 std::to_string(BdtFile::kMaximumExtent));
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
+    if (pixelCount > pixelBudget)
+        in.fail(quotedName(entry.name) + ": the pictures together exceed " +
+                std::to_string(BdtFile::kMaximumTotalPixels) + " pixels");
+    pixelBudget -= pixelCount;
     const std::uint8_t format = in.u8("format");
     if (format != kColourFormat && format != kMonoFormat)
         in.fail(quotedName(entry.name) + ": unknown pixel format " + std::to_string(format));
@@ -207,6 +212,7 @@ void checkEncodable(const std::vector<BdtEntry>& entries, const std::string& tar
         throw HostError(target + ": more than " + std::to_string(BdtFile::kMaximumEntries) +
                         " entries");
     std::set<std::string> names;
+    std::size_t totalPixels = 0;
     for (const BdtEntry& entry : entries) {
         if (std::string fault = nameFault(entry.name); !fault.empty())
             throw HostError(target + ": " + quotedName(entry.name) + ": " + fault);
@@ -216,7 +222,11 @@ void checkEncodable(const std::vector<BdtEntry>& entries, const std::string& tar
             throw HostError(target + ": " + quotedName(entry.name) + ": extent " +
                             extentText(entry.surface.width(), entry.surface.height()) +
                             " outside 1.." + std::to_string(BdtFile::kMaximumExtent));
+        totalPixels += static_cast<std::size_t>(entry.surface.width()) * entry.surface.height();
     }
+    if (totalPixels > BdtFile::kMaximumTotalPixels)
+        throw HostError(target + ": the pictures together exceed " +
+                        std::to_string(BdtFile::kMaximumTotalPixels) + " pixels");
 }
 
 std::string systemError() {
@@ -252,9 +262,10 @@ std::vector<BdtEntry> BdtFile::parse(const std::uint8_t* data, std::size_t size,
     std::vector<BdtEntry> entries;
     entries.reserve(count);
     std::set<std::string> names;
+    std::size_t pixelBudget = kMaximumTotalPixels;
     for (std::uint32_t i = 0; i < count; ++i) {
         in.context("entry " + std::to_string(i + 1));
-        entries.push_back(readEntry(in));
+        entries.push_back(readEntry(in, pixelBudget));
         if (!names.insert(entries.back().name).second)
             in.fail("duplicate name " + quotedName(entries.back().name));
     }

@@ -30,6 +30,9 @@ public:
     static constexpr std::size_t kMaximumNameLength = 255;  // bytes
     static constexpr std::uint32_t kMaximumEntries = 4096;
     static constexpr std::size_t kMaximumFileSize = 64u << 20;
+    // All pictures of one file together; a mono pixel costs one bit in the file but a whole
+    // colour in memory, so the bytes present alone do not bound the memory a file can claim.
+    static constexpr std::size_t kMaximumTotalPixels = 16u << 20;
 
     // The entries of the file in file order. HostError naming the file and the fault.
     static std::vector<BdtEntry> read(const std::string& path);

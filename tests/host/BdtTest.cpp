@@ -146,6 +146,29 @@ TEST(BdtFile, DuplicateNamesInAFileAreRefused) {
               std::string::npos);
 }
 
+// Mono pictures cost one bit each in the file but a whole pixel in memory: a small file of
+// many large mono pictures must not claim gigabytes.
+TEST(BdtFile, ThePicturesOfAFileTogetherHaveABoundedSize) {
+    const int side = BdtFile::kMaximumExtent;
+    const std::size_t pictures = BdtFile::kMaximumTotalPixels / (side * side) + 1;
+    Bytes bytes = {'Q', 'B', 'D', 'T', 1, 0, 0, 0, 0, 0, 0, 0};
+    put32(bytes, kCountOffset, static_cast<std::uint32_t>(pictures));
+    for (std::size_t i = 0; i < pictures; ++i) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + 2 + 1 + 2 + 2 + 1 + 4);
+        put16(bytes, at, 1);
+        bytes[at + 2] = static_cast<std::uint8_t>('a' + i);
+        put16(bytes, at + 3, static_cast<std::uint16_t>(side));
+        put16(bytes, at + 5, static_cast<std::uint16_t>(side));
+        bytes[at + 7] = 1;
+        put32(bytes, at + 8, side / 8 * side);
+        bytes.resize(bytes.size() + side / 8 * side, 0xFF);
+    }
+    const std::string error = errorOf([&] { BdtFile::parse(bytes.data(), bytes.size(), "many.bdt"); });
+    EXPECT_NE(error.find("entry " + std::to_string(pictures) + ": 'e': the pictures together exceed"),
+              std::string::npos) << error;
+}
+
 TEST(BdtFile, EveryTruncationIsRefused) {
     const Bytes good = BdtFile::encode(sampleEntries(), "good");
     for (std::size_t size = 0; size < good.size(); ++size) {
