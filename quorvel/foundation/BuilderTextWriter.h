@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvel/host/Color.h"
+
+namespace quorvel::host {
+class Bitmap;
+}
+
+namespace quorvel {
+
+// Writes a pane's settings as source text for the GUI builder, continuing the cascade of
+// messages that the builder has started on the new pane. Every pane writes through this
+// class, so the rules live in one place:
+//  - each setting is ";", a line break, the indent, then the message;
+//  - nothing follows the last message;
+//  - values are source text: numbers and booleans printed, texts quoted ('it''s'), names
+//    with "#", colours by their name in ColorConstants, bitmaps by their name in
+//    CPBitmapDict; a colour or bitmap without a name is not written at all;
+//  - a collection spans several lines (see `collection`).
+class BuilderTextWriter {
+public:
+    BuilderTextWriter(std::ostream& stream, std::string indent);
+
+    const std::string& indent() const { return m_indent; }
+
+    // ";", line break, indent, message.
+    void message(std::string_view text);
+    // Writes the message only when the colour has a name: prefix + "(ColorConstants at: 'Name')"
+    // + suffix. Answers whether it wrote.
+    bool colorMessage(std::string_view prefix, host::Color color, std::string_view suffix = {});
+    // Writes the message only when the bitmap has a name in CPBitmapDict:
+    // prefix + "(CPBitmapDict at: 'name')" + suffix. Answers whether it wrote.
+    bool bitmapMessage(std::string_view prefix, const std::shared_ptr<host::Bitmap>& bitmap,
+                       std::string_view suffix = {});
+
+    // The collection form, for a keyword such as "fields: ":
+    //   <indent>fields: (
+    //   <indent>    OrderedCollection new
+    //   <indent>    addLast: (
+    //   ...element text, written by `element` with the indent <indent> + 8 spaces...
+    //   <indent>    );
+    //   <indent>    yourself
+    //   <indent>)
+    using ElementWriter = std::function<void(std::ostream& stream, const std::string& indent)>;
+    void collection(std::string_view keyword, std::string_view addSelector,
+                    const std::vector<ElementWriter>& elements);
+
+    // Source-text forms of single values.
+    static std::string literal(long long number);
+    static std::string literal(bool flag);
+    static std::string quotedText(const std::string& text);
+    static std::string symbol(const std::string& name);
+    static std::optional<std::string> colorLiteral(host::Color color);
+    static std::optional<std::string> bitmapLiteral(const std::shared_ptr<host::Bitmap>& bitmap);
+
+private:
+    std::ostream& m_stream;
+    std::string m_indent;
+};
+
+}  // namespace quorvel

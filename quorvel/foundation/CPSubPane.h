@@ -1,0 +1,182 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "quorvel/host/Color.h"
+#include "quorvel/host/SubPane.h"
+#include "quorvel/host/Value.h"
+
+namespace quorvel {
+
+// The base of the library's own panes: a child window that paints itself completely and
+// takes mouse and keyboard input directly.
+//
+// It gives every pane colours with a three-step resolution (an explicit colour, then the
+// colour property, then the pane's default), a small property store, a disabled look,
+// focus movement by the arrow keys and Tab, the mouse-tracking loop with a 50 ms tick, the
+// shared window class "CPSub", the window-message answers every pane shares, the layout hook
+// `reframe`, a default picture (the class name centred) and the builder protocol's defaults.
+//
+// Events are fired after the pane's state is complete; see docs/events.md for what happens
+// when an application's handler throws.
+class CPSubPane : public host::SubPane {
+public:
+    using PropertyStore = std::map<std::string, host::Value, std::less<>>;
+    using EventNames = std::set<std::string>;
+    using Names = std::vector<std::string>;
+
+    CPSubPane();
+    ~CPSubPane() override;
+    std::string className() const override { return "CPSubPane"; }
+    static host::MethodTable& classMethods();
+
+    // --- Class side ------------------------------------------------------------------------
+    // The events a pane of the class may fire: getContents and getPopupMenu.
+    static EventNames supportedEvents();
+    // `pObject`: a new pane.
+    static std::shared_ptr<CPSubPane> pObject();
+    // The library's start-up steps with the variant version "Quorvel Win32 1.2.0D".
+    static void initDLL();
+
+    // --- Colours ---------------------------------------------------------------------------
+    const std::optional<host::Color>& foreColor11() const { return m_foreColor11; }
+    const std::optional<host::Color>& backColor11() const { return m_backColor11; }
+    host::Color foreColor() const override;
+    host::Color backColor() const override;
+    // Store the colour as the pane's `foreColor` / `backColor` property.
+    void foreColor(host::Color c) override;
+    void backColor(host::Color c) override;
+    virtual host::Color defaultForeColor() const;
+    virtual host::Color defaultBackColor() const;
+    virtual host::Color lighterColor() const;
+    virtual host::Color middleColor() const;
+    virtual host::Color darkerColor() const;
+
+    // --- Property store --------------------------------------------------------------------
+    const std::optional<PropertyStore>& properties11() const { return m_properties11; }
+    // Absent when nothing is stored under the name.
+    host::Value propertyAt(const std::string& name) const;
+    // Creates the store when needed; an absent value removes the name (quietly when it is
+    // not there). Answers the pane.
+    CPSubPane& propertyAtPut(const std::string& name, host::Value value);
+
+    // --- Enable and disable ------------------------------------------------------------------
+    bool disabled() const override;
+    void disable() override;
+    void enable() override;
+
+    // --- Focus and keys -------------------------------------------------------------------
+    bool isATabStop() const { return isWsTabstop(); }
+    // Up arrow: the previous pane of the group takes the focus; Down arrow: the next one;
+    // Tab: the host's focus traversal. Other keys are ignored (absent).
+    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+    void losingFocus() override {}
+    // The inverting dotted focus frame, in black; nothing without a graphics tool.
+    void drawFocusRect(const host::Rectangle& r);
+
+    // --- Mouse ---------------------------------------------------------------------------
+    // The cursor's position in the pane's coordinates.
+    host::Point mouseLocation() const;
+    // The mouse-tracking loop: captures the mouse, starts the 50 ms timer, and runs `action`
+    // after every input event until neither mouse button is down; then kills the timer and
+    // releases the capture (also when the action throws).
+    void whileMouseStillDown(const std::function<void()>& action);
+
+    // --- Geometry ---------------------------------------------------------------------------
+    // (0, 0) with the pane's extent.
+    host::Rectangle rect() const;
+    // The layout hook: subclasses lay out their parts again.
+    virtual void reframe() {}
+    // The host's updateRectangle, then `reframe` unless the pane has no width or height.
+    void updateRectangle() override;
+    void reframeIfNeeded(const host::Rectangle& r);
+    void rectanglePrivate(const host::Rectangle& r) { rectangle(r); }
+    virtual void updateSliders() {}
+    // The clip box of the pane's graphics tool (empty without one).
+    host::Rectangle currentClipRect() const;
+    // True while the builder draws the pane on its canvas (its rectangle is not at (0, 0)).
+    bool inDramyx() const;
+
+    // --- Drawing -------------------------------------------------------------------------
+    void display() override;
+    virtual void displayWithInRectClipRect(host::Pen& pen, const host::Rectangle& r,
+                                           const host::Rectangle& clip);
+    // The default picture: the class name centred in the rectangle.
+    virtual void displayWithInRect(host::Pen& pen, const host::Rectangle& r);
+    std::shared_ptr<host::Pen> getGraphicsTool() override;
+
+    // --- Life and events ----------------------------------------------------------------------
+    // Fires getContents, then opens the window.
+    void open() override;
+    void validate() override;
+    void deactivate() override;
+    // Posts `asyncControlEvent:` with the code, handled after the current message.
+    void syncControlEvent(int code) override;
+    virtual void asyncControlEvent(int code);
+
+    // --- Window class and style -------------------------------------------------------------
+    // "CPSub", registered on first use with class style CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW.
+    std::string winClass() override;
+    int defaultStyle() const override;
+    // The style kept by panes that have one (the `cpStyle` property), or absent.
+    host::Value cpStyle() const { return propertyAt("cpStyle"); }
+
+    // --- Window-message answers ---------------------------------------------------------------
+    virtual host::Value wmErasebkgndWith(host::WParam w, host::LParam l);
+    virtual host::Value wmGetdlgcodeWith(host::WParam w, host::LParam l);
+    host::Value wmLbuttondownWith(host::WParam w, host::LParam l) override;
+    virtual host::Value wmTimerWith(host::WParam w, host::LParam l);
+
+    // --- Builder protocol ---------------------------------------------------------------------
+    // A new instance of the attribute editor class, looked up by name in the global registry
+    // when asked; nullptr when the class answers none or the builder has not registered it.
+    std::shared_ptr<host::Object> attributeEditor() const;
+    // The attribute editor's class name; the base answers the host's default editor.
+    virtual std::optional<std::string> attributeEditorName() const;
+    virtual Names mutationTypes() const;
+    virtual Names mutationExceptions() const;
+    virtual Names mutationRotationList() const;
+    virtual Names styles() const;
+    // Sets the other pane's class-specific settings from this pane's. Nothing here.
+    virtual void copySpecificsTo(CPSubPane& other) const;
+    // Takes the other pane's settings: the other pane copies them to this one.
+    virtual void readSpecificsFrom(CPSubPane& other);
+    // Takes over what applies from a pane of another kind. Nothing here.
+    virtual void mutateSpecificsFrom(host::Object& other);
+    // Appends the pane's own settings as source text. Nothing here.
+    virtual void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const;
+    virtual bool usesFocus() const { return true; }
+    virtual bool usesFont() const { return true; }
+    virtual bool usesMenu() const { return false; }
+    virtual bool usesTitle() const { return false; }
+    virtual bool usesColor() const { return true; }
+    virtual bool usesContents() const { return false; }
+    virtual bool changesSize() const { return true; }
+    virtual bool isGroupable() const { return true; }
+    virtual bool staysToBack() const { return false; }
+    virtual bool generateTabStopsAndGroups() const { return true; }
+    virtual bool canShowPercentage() const { return false; }
+    virtual host::Point suggestedSize() const { return defaultSize(); }
+    virtual host::Point minSize() const { return {8, 8}; }
+    virtual host::Point defaultSize() const { return {100, 40}; }
+
+    // The host's default attribute editor class.
+    static constexpr const char* HostAttributeEditor = "DXAttributeEditor";
+
+protected:
+    const host::MethodTable& methods() const override { return classMethods(); }
+
+private:
+    std::optional<host::Color> m_foreColor11;
+    std::optional<host::Color> m_backColor11;
+    std::optional<PropertyStore> m_properties11;
+};
+
+}  // namespace quorvel

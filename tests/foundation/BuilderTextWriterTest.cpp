@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/BitmapDictionary.h"
+#include "quorvel/host/ColorConstants.h"
+
+using namespace quorvel;
+using namespace quorvel::host;
+
+TEST(BuilderTextWriter, EachMessageStartsWithSemicolonLineBreakAndIndent) {
+    std::ostringstream s;
+    BuilderTextWriter writer(s, "    ");
+    writer.message("min: " + BuilderTextWriter::literal(5LL));
+    writer.message("showPercentage: " + BuilderTextWriter::literal(false));
+    writer.message("separator: " + BuilderTextWriter::quotedText("it's"));
+    writer.message("format: " + BuilderTextWriter::symbol("dmy"));
+    EXPECT_EQ(s.str(),
+              ";\n    min: 5;\n    showPercentage: false;\n    separator: 'it''s';\n"
+              "    format: #dmy");
+}
+
+TEST(BuilderTextWriter, ColoursAndBitmapsAreWrittenByNameOrNotAtAll) {
+    std::ostringstream s;
+    BuilderTextWriter writer(s, "  ");
+    EXPECT_TRUE(writer.colorMessage("headerColor: ", ClrDarkgray));
+    EXPECT_FALSE(writer.colorMessage("headerColor: ", rgb(1, 2, 3)));
+    auto named = Bitmap::screenExtent({2, 2});
+    auto unnamed = Bitmap::screenExtent({2, 2});
+    BitmapDictionary::global()->atPut("writerTestPicture", named);
+    EXPECT_TRUE(writer.bitmapMessage("bitmap: ", named));
+    EXPECT_FALSE(writer.bitmapMessage("bitmap: ", unnamed));
+    EXPECT_FALSE(writer.bitmapMessage("bitmap: ", nullptr));
+    BitmapDictionary::global()->atPut("writerTestPicture", nullptr);
+    EXPECT_EQ(s.str(), ";\n  headerColor: (ColorConstants at: 'ClrDarkgray');\n"
+                       "  bitmap: (CPBitmapDict at: 'writerTestPicture')");
+}
+
+TEST(BuilderTextWriter, CollectionSpansSeveralLines) {
+    std::ostringstream s;
+    BuilderTextWriter writer(s, "    ");
+    auto element = [](const std::string& text) {
+        return [text](std::ostream& out, const std::string& indent) { out << indent << text; };
+    };
+    writer.collection("fields: ", "addLast: ", {element("CPCLBField new"), element("CPCLBField new")});
+    EXPECT_EQ(s.str(),
+              ";\n"
+              "    fields: (\n"
+              "        OrderedCollection new\n"
+              "        addLast: (\n"
+              "            CPCLBField new\n"
+              "        );\n"
+              "        addLast: (\n"
+              "            CPCLBField new\n"
+              "        );\n"
+              "        yourself\n"
+              "    )");
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "PaneFixture.h"
+#include "quorvel/foundation/CPSubPane.h"
+#include "quorvel/foundation/QuorvelLibrary.h"
+#include "quorvel/host/BitmapDictionary.h"
+#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/MessageTable.h"
+#include "quorvel/host/Registry.h"
+#include "quorvel/host/Window.h"
+
+using namespace quorvel;
+using namespace quorvel::host;
+
+using QuorvelLibraryTest = quorvel::testing::PaneFixture;
+
+TEST_F(QuorvelLibraryTest, LoadAndInitDllDifferOnlyInVersionAndColour) {
+    struct Case { void (*start)(); const char* version; Color chiseled; };
+    const Case cases[] = {
+        {&QuorvelLibrary::load, "Quorvel Win32 1.10", -1},
+        {&CPSubPane::initDLL, "Quorvel Win32 1.2.0D", rgb(224, 224, 224)},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        EXPECT_EQ(Registry::global().at("QuorvelVersion"), Value(c.version));
+        EXPECT_EQ(ColorConstants::pool().at("ClrChiseledgray"), c.chiseled);
+        EXPECT_EQ(MessageTable::global().handlerName(132), "wmNchittest:with:");
+        EXPECT_EQ(MessageTable::global().handlerName(257), "wmKeyup:with:");
+        EXPECT_EQ(MessageTable::global().handlerName(13), "wmGettext:with:");
+        EXPECT_EQ(MessageTable::global().handlerName(1123), "wmUser99:with:");
+        auto dictionary = BitmapDictionary::global();
+        EXPECT_EQ(Registry::global().at("CPBitmapDict"), Value(dictionary));
+        for (const char* name : {"littleUpArrow", "littleDownArrow", "checkBox", "checkBoxOn",
+                                 "radioButton", "radioButtonOn"})
+            EXPECT_NE(dictionary->sysAt(name), nullptr) << name;
+        EXPECT_FALSE(dictionary->values().empty());
+    }
+}
+
+TEST_F(QuorvelLibraryTest, WindowDefaultHandlersAnswerAbsentAndCarryTheMarker) {
+    auto plain = std::make_shared<Window>();
+    for (const char* selector : {"wmKeyup:with:", "wmGettext:with:", "wmUser99:with:"}) {
+        ASSERT_TRUE(plain->respondsTo(selector)) << selector;
+        EXPECT_TRUE(plain->perform(selector, {Value(0), Value(0)}).isAbsent());
+        EXPECT_EQ(Window::classMethods().markerOf(selector), "addedByVelk");
+    }
+    // A message routed to them gets the default processing: WM_GETTEXT copies the text.
+    EXPECT_EQ(window->sendMessage(WM_GETTEXT, 0, 0), 0);
+}
