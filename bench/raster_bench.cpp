@@ -8,6 +8,7 @@
 
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/Font.h"
+#include "quorvel/host/FreeTypeFont.h"
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/Surface.h"
 
@@ -81,11 +82,15 @@ void BM_TextScreen(benchmark::State& state) {
         for (int row = 0; row < 60; ++row) pen.displayTextAt(line, {0, row * lineHeight});
     };
     drawScreen();
+    auto* rendered = dynamic_cast<const FreeTypeFont*>(pen.font().get());
+    int renderedBefore = rendered ? rendered->renderedGlyphCount() : 0;
     for (auto _ : state) {
         drawScreen();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 60 * 100);
+    // Glyphs rasterised while timing: 0 when every glyph came from the cache.
+    state.counters["glyphs_rendered"] = rendered ? rendered->renderedGlyphCount() - renderedBefore : -1;
 }
 BENCHMARK(BM_TextScreen)->Arg(TRANSPARENT)->Arg(OPAQUE);
 

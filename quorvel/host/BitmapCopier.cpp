@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/PenRaster.h"
@@ -51,22 +52,19 @@ void BitmapCopier::copy(const Rectangle& from, Point at, int rop) const {
     Rectangle source = from.intersect(m_source->bounds());
     if (from.isEmpty() || source.isEmpty()) return;
     Point shift = at - from.origin;   // from source to device coordinates
-    Rectangle target = source.moveBy(shift);
     RasterOperation operation(rop);
     Surface& surface = m_raster.surface();
-    bool plainCopy = operation.table() == 0xCC && !m_mono;
-    m_raster.forEachVisible(target, [&](const Rectangle& piece) {
+    std::vector<std::uint32_t> colours;   // a mono row turned into colours
+    m_raster.forEachVisible(source.moveBy(shift), [&](const Rectangle& piece) {
         for (int y = piece.top(); y < piece.bottom(); ++y) {
-            std::uint32_t* line = surface.row(y);
-            int sourceY = y - shift.y;
-            if (plainCopy) {
-                const std::uint32_t* in = m_source->row(sourceY) + (piece.left() - shift.x);
-                std::transform(in, in + piece.width(), line + piece.left(),
-                               [](std::uint32_t p) { return p & 0x00FFFFFF; });
-                continue;
+            const std::uint32_t* in = m_source->row(y - shift.y) + (piece.left() - shift.x);
+            if (m_mono) {
+                colours.resize(piece.width());
+                for (int i = 0; i < piece.width(); ++i)
+                    colours[i] = isLight(in[i]) ? m_backColor : m_textColor;
+                in = colours.data();
             }
-            for (int x = piece.left(); x < piece.right(); ++x)
-                line[x] = operation.apply(m_backColor, sourcePixel(x - shift.x, sourceY), line[x]);
+            operation.applyRow(m_backColor, in, surface.row(y) + piece.left(), piece.width());
         }
     });
 }

@@ -11,16 +11,17 @@ namespace quorvel::host {
 namespace {
 constexpr std::uint32_t RgbBits = 0x00FFFFFF;
 
-std::uint32_t blendChannel(std::uint32_t fore, std::uint32_t back, unsigned shift, unsigned alpha) {
-    std::uint32_t f = (fore >> shift) & 0xFF;
-    std::uint32_t b = (back >> shift) & 0xFF;
-    return ((f * alpha + b * (255 - alpha) + 127) / 255) << shift;
-}
-
-std::uint32_t blendPixel(std::uint32_t fore, std::uint32_t back, unsigned alpha) {
+// fore * alpha + back * (255 - alpha), divided by 255 with rounding, on red and blue at once
+// (one 16-bit lane each) and then on green: x / 255 rounded is (t + (t >> 8)) >> 8 with
+// t = x + 128, exact for every x up to 255 * 255.
+std::uint32_t blendPixel(std::uint32_t fore, std::uint32_t back, std::uint32_t alpha) {
     if (alpha == 255) return fore;
-    return blendChannel(fore, back, 0, alpha) | blendChannel(fore, back, 8, alpha) |
-           blendChannel(fore, back, 16, alpha);
+    std::uint32_t rest = 255 - alpha;
+    std::uint32_t redBlue = (fore & 0x00FF00FF) * alpha + (back & 0x00FF00FF) * rest + 0x00800080;
+    std::uint32_t green = ((fore >> 8) & 0xFF) * alpha + ((back >> 8) & 0xFF) * rest + 0x80;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    green = ((green + (green >> 8)) >> 8) & 0xFF;
+    return redBlue | (green << 8);
 }
 }  // namespace
 
@@ -49,7 +50,13 @@ void PenRaster::frame(const Rectangle& d, Color c) const {
 
 void PenRaster::fill(const Rectangle& device, Color c) const {
     auto value = static_cast<std::uint32_t>(c);
+    int surfaceWidth = m_surface->width();
     forEachVisible(device, [&](const Rectangle& piece) {
+        // Whole rows lie end to end in memory: one run covers them all.
+        if (piece.width() == surfaceWidth) {
+            std::fill(m_surface->row(piece.top()), m_surface->row(piece.bottom()), value);
+            return;
+        }
         for (int y = piece.top(); y < piece.bottom(); ++y) {
             std::uint32_t* line = m_surface->row(y);
             std::fill(line + piece.left(), line + piece.right(), value);
@@ -110,7 +117,7 @@ void PenRaster::blend(Point at, int width, int height, const std::uint8_t* cover
             std::uint32_t* line = m_surface->row(y);
             const std::uint8_t* mask = coverage + static_cast<std::size_t>(y - at.y) * width;
             for (int x = piece.left(); x < piece.right(); ++x) {
-                unsigned alpha = mask[x - at.x];
+                std::uint32_t alpha = mask[x - at.x];
                 if (alpha != 0) line[x] = blendPixel(fore, line[x], alpha);
             }
         }

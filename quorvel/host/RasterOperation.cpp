@@ -39,4 +39,25 @@ std::uint32_t RasterOperation::apply(std::uint32_t pattern, std::uint32_t source
     return result & RgbBits;
 }
 
+void RasterOperation::applyRow(std::uint32_t pattern, const std::uint32_t* source,
+                               std::uint32_t* dest, int count) const {
+    // The common operations as plain loops the compiler can vectorise.
+    switch (m_table) {
+    case 0xCC:
+        for (int i = 0; i < count; ++i) dest[i] = source[i] & RgbBits;
+        return;
+    case 0x88:
+        for (int i = 0; i < count; ++i) dest[i] = source[i] & dest[i] & RgbBits;
+        return;
+    case 0xEE:
+        for (int i = 0; i < count; ++i) dest[i] = (source[i] | dest[i]) & RgbBits;
+        return;
+    case 0x66:
+        for (int i = 0; i < count; ++i) dest[i] = (source[i] ^ dest[i]) & RgbBits;
+        return;
+    default:
+        for (int i = 0; i < count; ++i) dest[i] = apply(pattern, source[i], dest[i]);
+    }
+}
+
 }  // namespace quorvel::host

@@ -16,6 +16,9 @@ public:
     bool usesSource() const;
     bool usesDestination() const;
     std::uint32_t apply(std::uint32_t pattern, std::uint32_t source, std::uint32_t dest) const;
+    // Applies the operation to a row of `count` pixels: dest[i] = op(pattern, source[i], dest[i]).
+    void applyRow(std::uint32_t pattern, const std::uint32_t* source, std::uint32_t* dest,
+                  int count) const;
 
 private:
     std::uint8_t m_table;
