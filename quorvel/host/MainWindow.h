@@ -56,6 +56,7 @@ private:
     Rectangle m_frame{0, 0, 320, 240};
     std::weak_ptr<Object> m_defaultButton;
     Window* m_defaultButtonRaw = nullptr;
+    WindowHandle m_defaultButtonHandle = NullHandle;
     bool m_isDialog = true;
 };
 

@@ -45,8 +45,10 @@ public:
     // a fixed rectangle as it is, an operation's answer, or the parent's whole rectangle.
     virtual Rectangle calcRectFromFramingBlockOldExtent(const Rectangle& parentRectangle,
                                                         Point oldExtent);
-    // Frames the pane again in `parentRectangle` and moves its window there.
+    // Frames the pane again in `parentRectangle` (the parent's old extent given to the
+    // framing) and moves its window there.
     void resize(const Rectangle& parentRectangle);
+    void resize(const Rectangle& parentRectangle, Point oldExtent);
 
 protected:
     const MethodTable& methods() const override { return classMethods(); }

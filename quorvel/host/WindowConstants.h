@@ -232,6 +232,7 @@ inline constexpr int SM_CYEDGE = 46;
 // --- Errors (GetLastError) ----------------------------------------------------------------
 inline constexpr int ERROR_INVALID_WINDOW_HANDLE = 1400;
 inline constexpr int ERROR_CANNOT_FIND_WND_CLASS = 1407;
+inline constexpr int ERROR_TLW_WITH_WSCHILD = 1406;
 inline constexpr int ERROR_CLASS_ALREADY_EXISTS = 1410;
 inline constexpr int ERROR_CLASS_DOES_NOT_EXIST = 1411;
 inline constexpr int ERROR_INVALID_PARAMETER = 87;

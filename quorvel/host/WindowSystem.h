@@ -223,6 +223,10 @@ public:
     // A visible window with a non-empty update region, parents before children, top-level
     // windows in z-order; 0 when nothing needs painting.
     WindowHandle nextWindowToPaint() const;
+    // Paints one window now: WM_NCPAINT when its frame needs drawing, then WM_PAINT when its
+    // update region is not empty. A WM_PAINT that validated nothing has its region
+    // validated, so that a handler that never paints cannot keep the pump busy.
+    bool paintNow(WindowHandle h);
     // Sends WM_PAINT at once to h and then to its descendants, each only when its update
     // region is not empty. False for a bad handle.
     bool updateWindow(WindowHandle h);
@@ -291,7 +295,11 @@ private:
     void invalidateChildren(const Native& n, const Region& region, bool erase);
     void collectHitCandidates(WindowHandle h, Point screen, std::vector<WindowHandle>& out) const;
     void registerHostClasses();
+    Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
     void paintFrame(const Native& n);
+    void paintScrollBars(Pen& pen, const Native& n, const Rectangle& inner);
+    void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state, bool vertical);
+    int openContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
     void clientAreaChanged(WindowHandle h, Point oldExtent);
     void releaseContextsOf(WindowHandle h);
 
@@ -300,9 +308,7 @@ private:
     std::vector<WindowClass> m_classes;
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::map<int, std::unique_ptr<DeviceContext>> m_contexts;
-    WindowHandle m_nextHandle = 0x100;
     int m_nextAtom = 0xC000;
-    int m_nextContext = 0x1000;
     std::uint64_t m_nextTimerSerial = 0;
     WindowHandle m_focus = NullHandle;
     WindowHandle m_active = NullHandle;

@@ -1,0 +1,69 @@
+#include "quorvel/host/MainWindow.h"
+
+#include "quorvel/host/Notifier.h"
+#include "quorvel/host/Surface.h"
+#include "quorvel/host/WindowSystem.h"
+
+namespace quorvel::host {
+
+MethodTable& MainWindow::classMethods() {
+    static MethodTable table(&Window::classMethods(), {
+        {"dmGetdefid:with:", [](Object& self, const MethodTable::Arguments& a) {
+             return static_cast<MainWindow&>(self).defIdWith(a.at(0).asInteger(),
+                                                             a.at(1).asInteger());
+         }},
+    });
+    return table;
+}
+
+MainWindow::MainWindow() = default;
+
+void MainWindow::label(const std::string& text) {
+    m_label = text;
+    if (isHandleOk()) WindowSystem::current().setWindowText(handle(), text);
+}
+
+void MainWindow::frame(const Rectangle& r) {
+    m_frame = r;
+    if (isHandleOk()) WindowSystem::current().moveWindow(handle(), r, true);
+}
+
+void MainWindow::open() {
+    if (isHandleOk()) return;
+    if (!createWindow(winClass(), style() & ~WS_CHILD, m_frame, NullHandle)) osError();
+    finishBuilding();
+    if (isHandleOk() && isVisible()) setFocus();
+}
+
+void MainWindow::defaultPushButton(Window* button) {
+    m_defaultButtonRaw = button;
+    m_defaultButton = button ? button->weak_from_this() : std::weak_ptr<Object>();
+    m_defaultButtonHandle = button ? button->handle() : NullHandle;
+}
+
+Window* MainWindow::defaultPushButton() const {
+    // The button may be gone since; only a button known to be alive is answered.
+    if (auto button = m_defaultButton.lock()) return static_cast<Window*>(button.get());
+    if (m_defaultButtonHandle != NullHandle &&
+        WindowSystem::current().windowObject(m_defaultButtonHandle) == m_defaultButtonRaw)
+        return m_defaultButtonRaw;
+    return nullptr;
+}
+
+Value MainWindow::defIdWith(WParam, LParam) {
+    Window* button = defaultPushButton();
+    if (!button) return {};
+    return Value(static_cast<long long>(makeLong(button->id(), DC_HASDEFID)));
+}
+
+Surface* MainWindow::surface() const {
+    return isHandleOk() ? WindowSystem::current().surface(handle()) : nullptr;
+}
+
+void MainWindow::writePng(const std::string& path) {
+    if (!isHandleOk()) return;
+    updateWindow();
+    surface()->writePng(path);
+}
+
+}  // namespace quorvel::host
