@@ -73,7 +73,9 @@ public:
     void enable() override;
 
     // --- Focus and keys -------------------------------------------------------------------
-    bool isATabStop() const { return isWsTabstop(); }
+    // Whether Tab stops at the pane; panes that decide otherwise (a radio button that is not
+    // selected, a bitmap pane) replace it.
+    virtual bool isATabStop() const { return isWsTabstop(); }
     // Up arrow: the previous pane of the group takes the focus; Down arrow: the next one;
     // Tab: the host's focus traversal. Other keys are ignored (absent).
     host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
@@ -125,8 +127,9 @@ public:
     // "CPSub", registered on first use with class style CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW.
     std::string winClass() override;
     int defaultStyle() const override;
-    // The style kept by panes that have one (the `cpStyle` property), or absent.
-    host::Value cpStyle() const { return propertyAt("cpStyle"); }
+    // The style kept by panes that have one (the `cpStyle` property), or absent. Panes that
+    // keep their style in a member of their own replace it.
+    virtual host::Value cpStyle() const { return propertyAt("cpStyle"); }
 
     // --- Window-message answers ---------------------------------------------------------------
     virtual host::Value wmErasebkgndWith(host::WParam w, host::LParam l);
