@@ -1,0 +1,92 @@
+#include "quorvel/valuators/CPGauge.h"
+
+#include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/Pen.h"
+
+namespace quorvel {
+
+using namespace host;
+
+namespace {
+
+// Frees a clip region made by `setClipRect:` when the drawing that needs it ends, however it
+// ends.
+class ClipRegion {
+public:
+    ClipRegion(Pen& pen, const Rectangle& r) : m_pen(pen), m_region(pen.setClipRect(r)) {}
+    ~ClipRegion() { m_pen.destroyRegion(m_region); }
+    ClipRegion(const ClipRegion&) = delete;
+    ClipRegion& operator=(const ClipRegion&) = delete;
+
+private:
+    Pen& m_pen;
+    RegionHandle m_region;
+};
+
+}  // namespace
+
+MethodTable& CPGauge::classMethods() {
+    static MethodTable table(&CPValuator::classMethods(), {
+        {"showPercentage", MethodTable::reader(&CPGauge::showPercentage)},
+        {"showPercentage:", [](Object& self, const MethodTable::Arguments& args) {
+             static_cast<CPGauge&>(self).showPercentage(args.at(0).isTrue());
+             return Value();
+         }},
+    });
+    return table;
+}
+
+void CPGauge::initialize() {
+    CPValuator::initialize();
+    m_showPercentage = true;
+}
+
+int CPGauge::percentage() const {
+    // Rounding x to the nearest integer with halves up is floor((floor(2x) + 1) / 2), and
+    // floor(2x) is the value scaled to 200.
+    return (scaledValue(200) + 1) / 2;
+}
+
+Color CPGauge::percentageColor() const {
+    const Color fore = foreColor();
+    const Color back = backColor();
+    if (fore != ClrBlack && back != ClrBlack) return ClrBlack;
+    if (fore != ClrWhite && back != ClrWhite) return ClrWhite;
+    return middleColor();
+}
+
+void CPGauge::displayPercentageWithInRectClipRect(Pen& pen, const Rectangle& box,
+                                                  const Rectangle& clip) {
+    if (!m_showPercentage) return;
+    const Color textColor = percentageColor();
+    ClipRegion region(pen, invalidRect().moveBy(box.origin).intersect(clip));
+    pen.place(box.center());
+    pen.foreColor(textColor);
+    pen.setTextAlign(TA_TOP | TA_LEFT);
+    pen.setBackMode(TRANSPARENT);
+    pen.font(font());
+    pen.centerText(std::to_string(percentage()) + "%");
+}
+
+Rectangle CPGauge::drawBarFrame(Pen& pen, const Rectangle& outer) const {
+    pen.foreColor(ClrBlack);
+    pen.drawRectangle(outer);
+    pen.drawRect3DDepthStyle(outer, 1, "in");
+    return outer.insetBy(2);
+}
+
+// --- Builder protocol -----------------------------------------------------------------------
+
+void CPGauge::copySpecificsTo(CPSubPane& other) const {
+    CPValuator::copySpecificsTo(other);
+    if (auto* gauge = dynamic_cast<CPGauge*>(&other)) gauge->showPercentage(m_showPercentage);
+}
+
+void CPGauge::storeSpecificsOnIndentString(std::ostream& stream,
+                                           const std::string& indent) const {
+    CPValuator::storeSpecificsOnIndentString(stream, indent);
+    if (!m_showPercentage) BuilderTextWriter(stream, indent).message("showPercentage: false");
+}
+
+}  // namespace quorvel

@@ -1,0 +1,23 @@
+#include "quorvel/valuators/CPHorizontalBarGauge.h"
+
+#include "quorvel/host/Pen.h"
+
+namespace quorvel {
+
+using namespace host;
+
+void CPHorizontalBarGauge::displayWithInRectClipRect(Pen& pen, const Rectangle& box,
+                                                     const Rectangle& clip) {
+    const Rectangle outer = rect().moveBy(box.origin);
+    const Rectangle inner = drawBarFrame(pen, outer);
+    const int fillRight = inner.left() + scaledValue(inner.width());
+    pen.fillColor({inner.left(), inner.top(), fillRight, inner.bottom()}, foreColor());
+    pen.fillColor({fillRight, inner.top(), inner.right(), inner.bottom()}, backColor());
+    displayPercentageWithInRectClipRect(pen, outer, clip);
+}
+
+CPSubPane::Names CPHorizontalBarGauge::mutationRotationList() const {
+    return {"DXVerticalScrollBar", "CPVerticalBarGauge", "CPVerticalSlider"};
+}
+
+}  // namespace quorvel

@@ -1,0 +1,173 @@
+#include "quorvel/valuators/CPSlider.h"
+
+#include <algorithm>
+
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/Notifier.h"
+#include "quorvel/host/Pen.h"
+
+namespace quorvel {
+
+using namespace host;
+
+namespace {
+
+// A click beside the thumb asks for the thumb centred on the point.
+constexpr int HalfThumb = CPSlider::ThumbSize / 2;
+
+// `p` moved into `bounds` far enough that a rectangle of `extent` placed there stays inside
+// (as far as it fits: the top-left edge wins when it does not).
+Point constrain(Point p, Point extent, const Rectangle& bounds) {
+    return {std::min(std::max(p.x, bounds.left()), bounds.right() - extent.x),
+            std::min(std::max(p.y, bounds.top()), bounds.bottom() - extent.y)};
+}
+
+}  // namespace
+
+CPSlider::~CPSlider() {
+    releaseThumbBitmap();
+}
+
+CPSubPane::EventNames CPSlider::supportedEvents() {
+    EventNames names = CPValuator::supportedEvents();
+    names.insert("valueChanging");
+    return names;
+}
+
+// --- Thumb ---------------------------------------------------------------------------------
+
+int CPSlider::pointToValue(Point p) const {
+    return travel() > 0 ? valueAtThumbPosition(p) : value();
+}
+
+Rectangle CPSlider::thumbRect() const {
+    const Point extent = m_thumbBitmap ? m_thumbBitmap->extent() : Point();
+    return Rectangle::originExtent(m_thumbButtonOrigin, extent);
+}
+
+Point CPSlider::currentThumbExtent() const {
+    return m_thumbBitmap ? m_thumbBitmap->extent() : thumbExtent();
+}
+
+void CPSlider::reframe() {
+    releaseThumbBitmap();
+    m_thumbBitmap = Bitmap::screenExtent(thumbExtent().max(Point(0, 0)));
+    Pen& pen = *m_thumbBitmap->pen();
+    const Rectangle box = m_thumbBitmap->boundingBox();
+    drawThumbOutline(pen, box);
+    pen.fillColor(box.insetBy(1), backColor());
+    const auto [from, to] = grooveLine(box);
+    pen.foreColor(darkerColor());
+    pen.lineFromTo(from, to);
+    pen.foreColor(lighterColor());
+    pen.lineFromTo(from + grooveStep(), to + grooveStep());
+    pen.drawRect3DDepthStyle(box, 1, "out");
+}
+
+void CPSlider::drawThumbOutline(Pen& pen, const Rectangle& box) const {
+    pen.drawRectangle(box);
+}
+
+void CPSlider::releaseThumbBitmap() {
+    if (m_thumbBitmap) m_thumbBitmap->release();
+    m_thumbBitmap.reset();
+}
+
+// --- Drawing and focus -----------------------------------------------------------------------
+
+void CPSlider::displayWithInRect(Pen& pen, const Rectangle& box) {
+    const Rectangle outer = rect().moveBy(box.origin);
+    m_thumbButtonOrigin = thumbOrigin() + outer.origin;
+    pen.foreColor(middleColor());
+    pen.drawRectangle(outer);
+    pen.drawRect3DDepthStyle(outer, 1, "in");
+    pen.fillColor(outer.insetBy(2), backColor());
+    if (m_thumbBitmap) m_thumbBitmap->displayAtWith(m_thumbButtonOrigin, pen);
+    if (haveFocus()) gettingFocus();
+}
+
+void CPSlider::gettingFocus() {
+    if (!m_thumbBitmap) return;
+    drawFocusRect(Rectangle::originExtent(thumbOrigin(), m_thumbBitmap->extent()).insetBy(2));
+}
+
+void CPSlider::losingFocus() {
+    gettingFocus();
+    CPValuator::losingFocus();
+}
+
+// --- Mouse -----------------------------------------------------------------------------------
+
+void CPSlider::button1Down(Point p) {
+    setFocus();
+    if (m_thumbBitmap && thumbRect().containsPoint(p)) {
+        m_thumbButtonOrigin =
+            dragFormOriginConstrainedBy(*m_thumbBitmap, m_thumbButtonOrigin, rect().insetBy(2));
+        internalValue(pointToValue(m_thumbButtonOrigin));
+    } else {
+        internalValue(pointToValue(p - HalfThumb));
+    }
+}
+
+Point CPSlider::dragFormOriginConstrainedBy(const Bitmap& bitmap, Point origin,
+                                            const Rectangle& bounds) {
+    Rectangle shown = Rectangle::originExtent(origin, bitmap.extent());
+    const Point grab = mouseLocation() - shown.origin;
+    whileMouseStillDown([&] {
+        const Point p = constrain(mouseLocation() - grab, shown.extent(), bounds);
+        if (p == shown.origin) return;
+        const Rectangle next = shown.moveTo(p);
+        doGraphics([&] {
+            for (const Rectangle& uncovered : shown.nonIntersections(next))
+                pen()->fillColor(uncovered, backColor());
+            bitmap.displayAtWith(p, *pen());
+        });
+        shown = next;
+        valuePrivate(pointToValue(p));
+        event("valueChanging");
+    });
+    valuePrivate(std::nullopt);
+    return shown.origin;
+}
+
+void CPSlider::button2Down(Point) {
+    setFocus();
+    bool started = false;
+    const auto pressedAt = Notifier::millisecondClockValue();
+    whileMouseStillDown([&] {
+        const bool due = !started || Notifier::millisecondClockValue() > pressedAt + StepRepeatDelay;
+        const Point pointer = mouseLocation();
+        if (!due || !rect().containsPoint(pointer)) return;
+        button2StillDown(pointer);
+        started = true;
+    });
+}
+
+// --- Colours and life ---------------------------------------------------------------------------
+
+void CPSlider::backColor(Color c) {
+    CPValuator::backColor(c);
+    if (m_thumbBitmap) reframe();
+}
+
+void CPSlider::disable() {
+    if (disabled()) return;
+    propertyAtPut("holdBackColor", Value(backColor()));
+    backColor(ColorConstants::pool().at("ClrDarkgray"));
+    CPValuator::disable();
+}
+
+void CPSlider::enable() {
+    if (!disabled()) return;
+    const Value held = propertyAt("holdBackColor");
+    if (held.isInteger()) backColor(held.asInt());
+    CPValuator::enable();
+}
+
+void CPSlider::close() {
+    CPValuator::close();
+    releaseThumbBitmap();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "quorvel/foundation/CPSubPane.h"
+
+namespace quorvel {
+
+// The pane for an integer value kept between a minimum and a maximum: the value, its
+// clamping, the change events, the keyboard stepping and the builder support that the gauges
+// and the sliders share.
+//
+// Any of value, min and max may be absent (a bound set to absent, or the value while a
+// slider is dragged). An absent bound imposes no limit when a value is clamped; the readers
+// `value`, `min` and `max` store and answer the default (3, 1, 10) when they find their
+// member absent.
+//
+// Setting a value by program (`value:`, `contents:`) fires nothing; every change made by the
+// user goes through `internalValue:`, which fires `valueChanged` and then `valueChanging`
+// when the value really changed.
+class CPValuator : public CPSubPane {
+public:
+    static constexpr int DefaultValue = 3;
+    static constexpr int DefaultMin = 1;
+    static constexpr int DefaultMax = 10;
+
+    CPValuator() = default;
+    std::string className() const override { return "CPValuator"; }
+    static host::MethodTable& classMethods();
+    static EventNames supportedEvents();
+
+    // Sets every default again (the builder re-runs it before taking over another pane's
+    // settings).
+    virtual void initialize();
+
+    // --- Value and bounds ------------------------------------------------------------------
+    int value() const;
+    int min() const;
+    int max() const;
+    // The clamped assignment: answers whether the stored value changed. When it did and the
+    // pane's window exists, `invalidRect` is repainted. Fires nothing.
+    bool value(std::optional<int> v);
+    // `value:`, then `valueChanged` and `valueChanging` when the value changed.
+    void internalValue(std::optional<int> v);
+    // Store the bound, then clamp the value into the new range through `internalValue:`.
+    void min(std::optional<int> bound);
+    void max(std::optional<int> bound);
+    // The value clamped to the present bounds, the minimum first and the maximum last (so
+    // with min > max every value becomes max). Absent stays absent.
+    std::optional<int> bounded(std::optional<int> v) const;
+    void increment() { internalValue(value() + 1); }
+    void decrement() { internalValue(value() - 1); }
+    int contents() const { return value(); }
+    bool contents(std::optional<int> v) { return value(v); }
+
+    // The value's place in the range scaled to 0..extent: ((value - min) * extent) // (max -
+    // min), kept within 0..extent. A range of zero width (max = min) answers 0: the value is
+    // then at the minimum as much as at the maximum, and the pane shows the empty end.
+    int scaledValue(int extent) const;
+    // The other way: the value an offset within 0..extent means, (offset * (max - min)) //
+    // extent + min, not clamped. Needs a positive extent.
+    int valueAtOffset(int offset, int extent) const;
+
+    // The area repainted when the value changes: `rect` inset by 2.
+    virtual host::Rectangle invalidRect() const;
+
+    // --- Keys ----------------------------------------------------------------------------
+    // Tab moves the focus; Up and Right step up, Down and Left step down; Home sets the
+    // minimum, End the maximum. Other keys are ignored.
+    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+
+    // --- Builder protocol ---------------------------------------------------------------------
+    std::optional<std::string> attributeEditorName() const override;
+    Names mutationTypes() const override;
+    Names mutationExceptions() const override;
+    bool usesFont() const override { return false; }
+    // Sets the other valuator's min, max and value from this one's, in that order.
+    void copySpecificsTo(CPSubPane& other) const override;
+    // Defaults again, then min and max from the other pane's `min`/`max` (or
+    // `minimum`/`maximum`), then its `value` (or the new minimum).
+    void mutateSpecificsFrom(host::Object& other) override;
+    // min:, max: and contents: where they differ from the defaults.
+    void storeSpecificsOnIndentString(std::ostream& stream,
+                                      const std::string& indent) const override;
+
+protected:
+    const host::MethodTable& methods() const override { return classMethods(); }
+    // Stores the value as it is: no clamping, no repaint, no event (a slider's drag keeps the
+    // value in step with the thumb this way).
+    void valuePrivate(std::optional<int> v) { m_value = v; }
+
+private:
+    mutable std::optional<int> m_value = DefaultValue;
+    mutable std::optional<int> m_min = DefaultMin;
+    mutable std::optional<int> m_max = DefaultMax;
+};
+
+}  // namespace quorvel
