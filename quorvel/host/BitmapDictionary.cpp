@@ -53,8 +53,29 @@ BitmapDictionary::NamedBitmaps BitmapDictionary::load(const std::string& fileNam
     return bitmaps;
 }
 
+namespace {
+
+bool samePicture(const Bitmap& a, const Bitmap& b) {
+    if (a.isReleased() || b.isReleased() || a.isMono() != b.isMono() || a.extent() != b.extent())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (!std::equal(a.surface().row(y), a.surface().row(y) + a.width(), b.surface().row(y)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A name whose picture is unchanged keeps its bitmap object: panes hold dictionary bitmaps by
+// reference and name them through keyAtValue, so loading the same file again (the library's
+// start-up steps can run twice) must not leave them holding bitmaps the dictionary no longer
+// knows.
 void BitmapDictionary::addAll(Part& part, NamedBitmaps bitmaps) {
-    for (auto& [name, bitmap] : bitmaps) part.atPut(name, std::move(bitmap));
+    for (auto& [name, bitmap] : bitmaps) {
+        const std::shared_ptr<Bitmap> existing = part.at(name);
+        if (existing && samePicture(*existing, *bitmap)) continue;
+        part.atPut(name, std::move(bitmap));
+    }
 }
 
 void BitmapDictionary::addBitmaps(const std::string& fileName) {

@@ -33,6 +33,8 @@ public:
     // Load every picture of a bitmap dictionary file (.bdt) into the ordinary or the system
     // part. The file is found through ResourcePath. The whole file is read and checked before
     // anything is stored: on HostError (missing or malformed file) the dictionary is unchanged.
+    // A name that already holds the same picture (extent, mono flag and pixels) keeps its
+    // bitmap object, so loading a file twice does not orphan the bitmaps panes hold.
     void addBitmaps(const std::string& fileName);
     void addSystemBitmaps(const std::string& fileName);
 

@@ -86,6 +86,22 @@ TEST_F(BitmapDictionaryTest, StoringUnderAKnownNameKeepsItsPlace) {
     EXPECT_EQ(m_dictionary.keys(), (std::vector<std::string>{"a", "c", "d", "e"}));
 }
 
+// The start-up steps may run twice; a pane holding a picture from the first load must still
+// find its name afterwards.
+TEST_F(BitmapDictionaryTest, LoadingTheSameFileAgainKeepsTheBitmapsPanesHold) {
+    const std::string path = writeFile("pictures.bdt", {"folder", "disk"});
+    m_dictionary.addBitmaps(path);
+    const auto held = m_dictionary.at("disk");
+    m_dictionary.addBitmaps(path);
+    EXPECT_EQ(m_dictionary.at("disk"), held);
+    EXPECT_EQ(m_dictionary.keyAtValueIfAbsent(held, "none"), "disk");
+    // A changed picture under the name does replace it.
+    BdtFile::write(path, {{"disk", Surface(2, 2, rgb(0, 0, 255)), false}});
+    m_dictionary.addBitmaps(path);
+    EXPECT_NE(m_dictionary.at("disk"), held);
+    EXPECT_EQ(m_dictionary.at("disk")->surface().pixel(0, 0), rgb(0, 0, 255));
+}
+
 TEST_F(BitmapDictionaryTest, KeyAtValueFindsTheVeryBitmapInTheOrdinaryPartOnly) {
     m_dictionary.addBitmaps(writeFile("pictures.bdt", {"folder", "disk"}));
     m_dictionary.addSystemBitmaps(writeFile("system.bdt", {"checkBox"}));
