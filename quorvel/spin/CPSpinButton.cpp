@@ -1,0 +1,170 @@
+#include "quorvel/spin/CPSpinButton.h"
+
+#include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/host/HostError.h"
+
+namespace quorvel {
+
+using namespace host;
+
+namespace {
+
+constexpr const char* InvalidJustification = "Invalid Justification";
+
+MethodTable::Method styleOperation(void (CPSpinButton::*style)()) {
+    return [style](Object& self, const MethodTable::Arguments&) {
+        (static_cast<CPSpinButton&>(self).*style)();
+        return Value();
+    };
+}
+
+// A list of the same kind holding the same items, so that two panes never share one list.
+Value copyOfList(const Value& list) {
+    if (!list.isList()) return list;
+    return list.listKind() == Value::ListKind::Array ? Value::array(list.items())
+                                                      : Value::orderedCollection(list.items());
+}
+
+}  // namespace
+
+MethodTable& CPSpinButton::classMethods() {
+    static MethodTable table(&CPSpinEditor::classMethods(), {
+        {"centered", styleOperation(&CPSpinButton::centered)},
+        {"leftJustified", styleOperation(&CPSpinButton::leftJustified)},
+        {"rightJustified", styleOperation(&CPSpinButton::rightJustified)},
+        {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
+             return static_cast<CPSpinButton&>(self).cpStyle();
+         }},
+        {"contents", [](Object& self, const MethodTable::Arguments&) {
+             return static_cast<CPSpinButton&>(self).contents();
+         }},
+        {"contents:", [](Object& self, const MethodTable::Arguments& args) {
+             static_cast<CPSpinButton&>(self).contents(args.at(0));
+             return Value();
+         }},
+        {"selection", [](Object& self, const MethodTable::Arguments&) {
+             return Value(static_cast<long long>(static_cast<CPSpinButton&>(self).selection()));
+         }},
+        {"selection:", [](Object& self, const MethodTable::Arguments& args) {
+             static_cast<CPSpinButton&>(self).selection(args.at(0));
+             return Value();
+         }},
+        {"selectedItem", [](Object& self, const MethodTable::Arguments&) {
+             return static_cast<CPSpinButton&>(self).selectedItem();
+         }},
+    });
+    return table;
+}
+
+CPSpinButton::CPSpinButton() {
+    auto field = newField(0.99, "center");
+    field->choices(Value::array({Value("Monday"), Value("Tuesday"), Value("Wednesday"),
+                                 Value("Thursday"), Value("Friday")}));
+    fields({field});
+}
+
+CPSubPane::EventNames CPSpinButton::supportedEvents() {
+    EventNames names = CPSpinEditor::supportedEvents();
+    names.erase("valueChanged");
+    names.insert("select");
+    return names;
+}
+
+Value CPSpinButton::event(const std::string& name, const std::vector<Value>& arguments) {
+    return CPSpinEditor::event(name == "valueChanged" ? "select" : name, arguments);
+}
+
+void CPSpinButton::fireValueChanged() {
+    event("select");
+}
+
+void CPSpinButton::valueChanged() {
+    event("select");
+}
+
+void CPSpinButton::increment() {
+    field().decrement();
+}
+
+void CPSpinButton::decrement() {
+    field().increment();
+}
+
+// --- List and choice ----------------------------------------------------------------------------
+
+const Value& CPSpinButton::contents() const {
+    return field().choices();
+}
+
+void CPSpinButton::contents(const Value& list) {
+    field().choices(list);
+    if (isHandleOk()) invalidateRect();
+}
+
+std::int64_t CPSpinButton::selection() const {
+    return field().integerValue();
+}
+
+std::int64_t CPSpinButton::indexOf(const Value& indexOrItem) const {
+    const int count = field().choiceCount();
+    if (indexOrItem.isInteger()) {
+        const std::int64_t index = indexOrItem.asInteger();
+        if (index < 1 || index > count)
+            throw HostError("Selection out of range: " + indexOrItem.printString());
+        return index;
+    }
+    for (int i = 1; i <= count; ++i)
+        if (field().choices().items()[static_cast<std::size_t>(i - 1)] == indexOrItem) return i;
+    throw HostError("Not among the choices: " + indexOrItem.printString());
+}
+
+void CPSpinButton::selection(const Value& indexOrItem) {
+    field().value(Value(static_cast<long long>(indexOf(indexOrItem))));
+}
+
+Value CPSpinButton::selectedItem() const {
+    const std::int64_t index = selection();
+    if (index < 1 || index > field().choiceCount()) return {};
+    return field().choices().items()[static_cast<std::size_t>(index - 1)];
+}
+
+// --- Justification --------------------------------------------------------------------------------
+
+void CPSpinButton::justification(const std::string& name) {
+    if (name != "left" && name != "right" && name != "center") throw HostError(InvalidJustification);
+    field().justification(name);
+    if (isHandleOk()) invalidateRect();
+}
+
+Value CPSpinButton::cpStyle() const {
+    const auto& justification = field().justification();
+    if (!justification || *justification == "left") return Value::name("leftJustified");
+    if (*justification == "right") return Value::name("rightJustified");
+    if (*justification == "center") return Value::name("centered");
+    throw HostError(InvalidJustification);
+}
+
+// --- Builder protocol -------------------------------------------------------------------------------
+
+CPSubPane::Names CPSpinButton::styles() const {
+    return {"centered", "leftJustified", "rightJustified"};
+}
+
+void CPSpinButton::copySpecificsTo(CPSubPane& other) const {
+    auto* button = dynamic_cast<CPSpinButton*>(&other);
+    if (!button) return;
+    button->field().justification(field().justification());
+    button->contents(copyOfList(contents()));
+}
+
+void CPSpinButton::storeSpecificsOnIndentString(std::ostream& stream,
+                                                const std::string& indent) const {
+    const Value& list = contents();
+    if (!list.isList() || list.listKind() != Value::ListKind::Array || list.items().empty())
+        return;
+    std::string text = "contents: #( ";
+    for (const Value& item : list.items()) text += item.asQuotedString() + " ";
+    BuilderTextWriter(stream, indent).message(text + ")");
+}
+
+}  // namespace quorvel
