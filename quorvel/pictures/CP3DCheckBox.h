@@ -1,0 +1,18 @@
+#pragma once
+
+#include "quorvel/pictures/CPHorizontalPictureButton.h"
+
+namespace quorvel {
+
+// A check box: the horizontal picture button with the system check-box pictures, no
+// attribute editor and no settings of its own in the builder text.
+class CP3DCheckBox : public CPHorizontalPictureButton {
+public:
+    CP3DCheckBox();
+    std::string className() const override { return "CP3DCheckBox"; }
+
+    std::optional<std::string> attributeEditorName() const override { return std::nullopt; }
+    void storeSpecificsOnIndentString(std::ostream&, const std::string&) const override {}
+};
+
+}  // namespace quorvel

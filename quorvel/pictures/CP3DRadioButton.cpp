@@ -1,0 +1,124 @@
+#include "quorvel/pictures/CP3DRadioButton.h"
+
+#include "quorvel/host/BitmapDictionary.h"
+#include "quorvel/host/Notifier.h"
+#include "quorvel/host/UserLibrary.h"
+
+namespace quorvel {
+
+using namespace host;
+
+namespace {
+
+CP3DRadioButton& radioOf(Object& self) {
+    return static_cast<CP3DRadioButton&>(self);
+}
+
+MethodTable::Method action(void (CP3DRadioButton::*operation)()) {
+    return [operation](Object& self, const MethodTable::Arguments&) {
+        (radioOf(self).*operation)();
+        return Value();
+    };
+}
+
+}  // namespace
+
+MethodTable& CP3DRadioButton::classMethods() {
+    static MethodTable table(&CPHorizontalPictureButton::classMethods(), {
+        {"setTabstopOn", action(&CP3DRadioButton::setTabstopOn)},
+        {"setTabstopOff", action(&CP3DRadioButton::setTabstopOff)},
+        {"turnOffSiblings", action(&CP3DRadioButton::turnOffSiblings)},
+    });
+    return table;
+}
+
+CP3DRadioButton::CP3DRadioButton() {
+    bitmap(BitmapDictionary::global()->sysAt("radioButton"));
+    onBitmap(BitmapDictionary::global()->sysAt("radioButtonOn"));
+}
+
+void CP3DRadioButton::releaseButton() {
+    pressed(false);
+    unHighlight();
+    value(true);
+    turnOffSiblings();
+    setTabstopOn();
+    redrawPicture();
+    event("clicked");
+}
+
+void CP3DRadioButton::selection(bool on) {
+    CPHorizontalPictureButton::selection(on);
+    if (!on) return;
+    setTabstopOn();
+    if (isHandleOk()) turnOffSiblings();
+}
+
+// Taking the focus selects the button (the arrow keys move the focus within the group).
+void CP3DRadioButton::gettingFocus() {
+    selection(true);
+    CPBitmapButton::gettingFocus();
+}
+
+void CP3DRadioButton::validate() {
+    CPHorizontalPictureButton::validate();
+    if (selection()) turnOffSiblings();
+}
+
+Value CP3DRadioButton::virtualKeyInputWithKeys(int virtualKey, int keys) {
+    Window* scope = nullptr;
+    switch (virtualKey) {
+    case VK_UP:
+    case VK_LEFT:
+        if ((scope = tabScope())) scope->previousInGroup(*this)->setFocus();
+        return {};
+    case VK_DOWN:
+    case VK_RIGHT:
+        if ((scope = tabScope())) scope->nextInGroup(*this)->setFocus();
+        return {};
+    case VK_TAB:
+        tabWithKeys(keys);
+        return {};
+    default:
+        return {};
+    }
+}
+
+// --- Tab stop and group ---------------------------------------------------------------------
+
+void CP3DRadioButton::setTabstopOn() {
+    style(style() | WS_TABSTOP);
+}
+
+void CP3DRadioButton::setTabstopOff() {
+    style(style() & ~WS_TABSTOP);
+}
+
+void CP3DRadioButton::switchOff(Window& sibling) {
+    if (!sibling.respondsTo("selection:") || !sibling.isRadio()) return;
+    sibling.perform("selection:", {Value(false)});
+    if (sibling.respondsTo("setTabstopOff")) sibling.perform("setTabstopOff");
+}
+
+// Backward to the group's first window (unless this button starts the group), then forward
+// up to the next group. A sibling the host does not know ends the whole walk when met going
+// back, and the forward walk when met going forward.
+void CP3DRadioButton::turnOffSiblings() {
+    if (!isWsGroup()) {
+        WindowHandle h = handle();
+        while ((h = UserLibrary::getWindowRelationship(h, GW_HWNDPREV)) != NullHandle) {
+            Window* sibling = Notifier::findWindow(h);
+            if (!sibling) return;
+            switchOff(*sibling);
+            if (sibling->isWsGroup()) break;
+        }
+    }
+    WindowHandle h = handle();
+    while ((h = UserLibrary::getWindowRelationship(h, GW_HWNDNEXT)) != NullHandle) {
+        Window* sibling = Notifier::findWindow(h);
+        if (!sibling || sibling->isWsGroup()) return;
+        switchOff(*sibling);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "quorvel/pictures/CPHorizontalPictureButton.h"
+
+namespace quorvel {
+
+// A radio button: the horizontal picture button with the system radio-button pictures.
+// Becoming selected (by a click, by `selection:` true, by taking the focus, or when its
+// window is built already selected) switches off the other radio buttons of its group and
+// moves the group's tab stop to it, so that Tab enters the group at the selected button.
+// A group is a run of siblings from a WS_GROUP window up to the next one.
+class CP3DRadioButton : public CPHorizontalPictureButton {
+public:
+    CP3DRadioButton();
+    std::string className() const override { return "CP3DRadioButton"; }
+    static host::MethodTable& classMethods();
+
+    bool isRadio() const override { return true; }
+    // Only the selected radio button of a group is a tab stop.
+    bool isATabStop() const override { return selection(); }
+
+    // Always ends selected: its own click never switches a radio button off.
+    void releaseButton() override;
+    // As the picture button's; selecting (even when already selected) also takes the tab stop
+    // and, once the window exists, switches the rest of the group off.
+    void selection(bool on) override;
+    using CPHorizontalPictureButton::selection;
+    void gettingFocus() override;
+    void validate() override;
+    // Arrows move the focus within the group (and so select); Tab moves on.
+    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+
+    // The WS_TABSTOP bit of the window's style.
+    void setTabstopOn();
+    void setTabstopOff();
+    // Switches off every other radio button of the group (see the class comment).
+    void turnOffSiblings();
+
+    std::optional<std::string> attributeEditorName() const override { return std::nullopt; }
+    void storeSpecificsOnIndentString(std::ostream&, const std::string&) const override {}
+
+protected:
+    const host::MethodTable& methods() const override { return classMethods(); }
+
+private:
+    // The sibling is asked by name, as any window of the group may be asked.
+    static void switchOff(host::Window& sibling);
+};
+
+}  // namespace quorvel

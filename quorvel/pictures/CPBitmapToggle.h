@@ -1,0 +1,40 @@
+#pragma once
+
+#include "quorvel/pictures/CPBitmapButton.h"
+
+namespace quorvel {
+
+// A bitmap button that stays in or out: every completed click (mouse, space bar,
+// WM_USER + 99) flips its value and fires `clicked`. Selected, it shows its on-picture, or
+// without one its face inverted. Setting the value by program fires nothing.
+class CPBitmapToggle : public CPBitmapButton {
+public:
+    CPBitmapToggle();
+    std::string className() const override { return "CPBitmapToggle"; }
+    static host::MethodTable& classMethods();
+
+    bool value() const { return m_value; }
+    bool selection() const { return m_value; }
+    // Stores the value and repaints at once when the window exists; no event.
+    virtual void selection(bool on);
+
+    void releaseButton() override;
+    // Only the border changes while the toggle is held; the face keeps its picture.
+    void highlight() override;
+    void unHighlight() override;
+
+    void displayWithInRectClipRect(host::Pen& pen, const host::Rectangle& r,
+                                   const host::Rectangle& clip) override;
+
+protected:
+    const host::MethodTable& methods() const override { return classMethods(); }
+    std::shared_ptr<host::Bitmap> shownPicture() const override;
+    void value(bool on) { m_value = on; }
+    // The window exists and the pane has its graphics tool.
+    bool canDrawNow() const;
+
+private:
+    bool m_value = false;
+};
+
+}  // namespace quorvel

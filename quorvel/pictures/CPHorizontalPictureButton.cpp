@@ -1,0 +1,128 @@
+#include "quorvel/pictures/CPHorizontalPictureButton.h"
+
+#include <algorithm>
+
+#include "quorvel/host/Arithmetic.h"
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/BitmapDictionary.h"
+#include "quorvel/host/Font.h"
+#include "quorvel/host/Pen.h"
+#include "quorvel/host/SystemColors.h"
+#include "quorvel/host/UserLibrary.h"
+
+namespace quorvel {
+
+using namespace host;
+
+namespace {
+
+// Text and picture side by side, plus this margin around them.
+constexpr int SuggestedMargin = 2;
+
+}  // namespace
+
+MethodTable& CPHorizontalPictureButton::classMethods() {
+    static MethodTable table(&CPBitmapToggle::classMethods(), {});
+    return table;
+}
+
+CPHorizontalPictureButton::CPHorizontalPictureButton() {
+    bitmap(BitmapDictionary::global()->sysAt("checkBox"));
+    onBitmap(BitmapDictionary::global()->sysAt("checkBoxOn"));
+}
+
+Color CPHorizontalPictureButton::defaultBackColor() const {
+    return UserLibrary::getSysColor(SystemColors::Window);
+}
+
+int CPHorizontalPictureButton::pictureWidth() const {
+    return picture() ? picture()->width() : 0;
+}
+
+Point CPHorizontalPictureButton::titleOrigin() const {
+    return {pictureWidth() + Space, floorDiv(extent().y - font()->height(), 2)};
+}
+
+// --- Drawing ---------------------------------------------------------------------------------
+
+void CPHorizontalPictureButton::displayPictureInRect(Pen& pen, const Rectangle& r) {
+    if (!picture()) return;
+    const std::shared_ptr<Bitmap>& shown = value() ? onPicture() : picture();
+    if (!shown) return;
+    shown->displayAtWith({r.left(), floorDiv(extent().y - shown->height(), 2) + r.top()}, pen);
+}
+
+// The button blends into its parent unless it was given a background of its own.
+void CPHorizontalPictureButton::displayWithInRectClipRect(Pen& pen, const Rectangle& r,
+                                                          const Rectangle&) {
+    const Color back = backColor();
+    Window* owner = parent();
+    pen.fillColor(r, back == defaultBackColor() && owner ? owner->backColor() : back);
+    if (title()) {
+        pen.setTextAlign(TA_LEFT | TA_TOP);
+        pen.foreColor(foreColor());
+        pen.backColor(back);
+        pen.setBackMode(TRANSPARENT);
+        drawTitleAtWith(*title(), r.origin + titleOrigin(), pen);
+    }
+    displayPictureInRect(pen, r);
+    if (haveFocus()) drawFocusRect();
+}
+
+void CPHorizontalPictureButton::drawFocusRect() {
+    if (!title()) {
+        CPSubPane::drawFocusRect(rect());
+        return;
+    }
+    CPSubPane::drawFocusRect(Rectangle::originExtent(titleOrigin(), titleExtent()).expandBy(1));
+}
+
+void CPHorizontalPictureButton::redrawPicture() {
+    doGraphics([this] { displayPictureInRect(*pen(), rect()); });
+}
+
+// --- Pressing --------------------------------------------------------------------------------
+
+void CPHorizontalPictureButton::highlight() {
+    if (m_highlighted) return;
+    m_highlighted = true;
+    if (!picture()) return;
+    const Rectangle shown = Rectangle::originExtent(
+        {0, floorDiv(extent().y - picture()->height(), 2)}, picture()->extent());
+    doGraphics([this, &shown] { pen()->reverse(shown.insetBy(1)); });
+}
+
+void CPHorizontalPictureButton::unHighlight() {
+    m_highlighted = false;
+    redrawPicture();
+}
+
+void CPHorizontalPictureButton::releaseButton() {
+    pressed(false);
+    unHighlight();
+    value(!value());
+    redrawPicture();
+    event("clicked");
+}
+
+void CPHorizontalPictureButton::selection(bool on) {
+    if (on == value()) return;
+    value(on);
+    if (canDrawNow()) redrawPicture();
+}
+
+// --- Builder protocol -------------------------------------------------------------------------
+
+Point CPHorizontalPictureButton::suggestedSize() const {
+    const Point text = title() ? font()->stringExtent(*title()) : Point();
+    const Point shown = picture() ? picture()->extent() : Point();
+    return Point(text.x + shown.x + Space, std::max(shown.y, text.y)) + SuggestedMargin;
+}
+
+Value CPHorizontalPictureButton::wmGetdlgcodeWith(WParam, LParam) {
+    return Value(DLGC_RADIOBUTTON);
+}
+
+void CPHorizontalPictureButton::mutateSpecificsFrom(Object&) {}
+
+}  // namespace quorvel
