@@ -101,23 +101,25 @@ TEST_F(CPSubPaneTest, ReframeRunsOnlyForARealChangeOfSize) {
 }
 
 TEST_F(CPSubPaneTest, MouseLoopEndsOnlyWhenBothButtonsAreUp) {
-    auto pane = place(std::make_shared<CountingPane>(), {10, 10, 60, 40});
-    std::int64_t endedAt = -1;
-    int passes = 0;
-    pane->when("go", [&] {
-        pane->whileMouseStillDown([&] { ++passes; });
-        endedAt = Notifier::millisecondClockValue();
-    });
+    struct Pane : CPSubPane {
+        void button1Down(Point) override {
+            whileMouseStillDown([this] { ++passes; });
+            endedAt = Notifier::millisecondClockValue();
+        }
+        int passes = 0;
+        std::int64_t endedAt = -1;
+    };
+    auto pane = place(std::make_shared<Pane>(), {10, 10, 60, 40});
     auto start = Notifier::millisecondClockValue();
-    Notifier::script().at(start + 10).press(*pane, {5, 5});
-    Notifier::run();
-    // The press is down: track the mouse while the right button joins and the left leaves.
-    Notifier::script().at(start + 100).press(*pane, {5, 5}, MouseButton::Right)
+    // The left button goes down, the right one joins, the left one leaves: the loop goes on
+    // until the right one is released too.
+    Notifier::script().at(start + 10).press(*pane, {5, 5})
+        .at(start + 100).press(*pane, {5, 5}, MouseButton::Right)
         .at(start + 200).release(*pane, {5, 5})
         .at(start + 400).release(*pane, {5, 5}, MouseButton::Right);
-    pane->event("go");
-    EXPECT_EQ(endedAt, start + 400);
-    EXPECT_GE(passes, 300 / 50);  // timer ticks keep the loop going between the inputs
+    Notifier::run();
+    EXPECT_EQ(pane->endedAt, start + 400);
+    EXPECT_GE(pane->passes, 300 / 50);  // timer ticks keep the loop going between the inputs
     EXPECT_EQ(UserLibrary::getCapture(), NullHandle);
     EXPECT_FALSE(UserLibrary::killTimer(pane->handle(), 0));  // already killed
 }
