@@ -339,10 +339,7 @@ void Notifier::run() {
     State& s = state();
     while (true) {
         if (step() != Step::Nothing) continue;
-        if (s.script.isEmpty()) {
-            failIfButtonHeld();
-            return;
-        }
+        if (s.script.isEmpty()) return;
         s.clock->waitUntil(*nextEventTime());
     }
 }

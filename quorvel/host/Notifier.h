@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "quorvel/host/InputScript.h"
 #include "quorvel/host/Point.h"
 #include "quorvel/host/WindowConstants.h"
 
@@ -12,7 +13,6 @@ namespace quorvel::host {
 
 class Clock;
 class InputEvent;
-class InputScript;
 class VirtualClock;
 class Window;
 
@@ -29,10 +29,11 @@ class Window;
 // entry or timer.
 //
 // `run` returns when the script is used up and nothing is ready; the pending timers then
-// wait for the next run. A nested loop (`consumeInputUntil:`) that needs more input after
-// the script has ended raises HostError rather than waiting forever: "Input script ended
-// while the left mouse button is held down" when a button is held, else after
-// `idleLimit` milliseconds of timer ticks alone.
+// wait for the next run, and a button still held stays held (a test may script its release
+// later). A nested loop (`consumeInputUntil:`) that needs more input after the script has
+// ended raises HostError rather than waiting forever: "Input script ended while the left
+// mouse button is held down" when a button is held, else after `idleLimit` milliseconds of
+// timer ticks alone.
 //
 // Key state: `isKeyDown:` answers as of the input message being processed (GetKeyState);
 // `isAsyncKeyDown` answers the live state. The mouse buttons are keys VK_LBUTTON and
