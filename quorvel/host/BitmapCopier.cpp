@@ -17,6 +17,11 @@ bool isLight(std::uint32_t pixel) {
                blueOf(static_cast<Color>(pixel)) >= 3 * 128;
 }
 
+Rectangle clamped(const Rectangle& r) {
+    return {PenRaster::clamp(r.left()), PenRaster::clamp(r.top()), PenRaster::clamp(r.right()),
+            PenRaster::clamp(r.bottom())};
+}
+
 Rectangle normalized(const Rectangle& r) {
     return {std::min(r.left(), r.right()), std::min(r.top(), r.bottom()),
             std::max(r.left(), r.right()), std::max(r.top(), r.bottom())};
@@ -49,9 +54,16 @@ std::uint32_t BitmapCopier::sourcePixel(int x, int y) const {
 }
 
 void BitmapCopier::copy(const Rectangle& from, Point at, int rop) const {
-    Rectangle source = from.intersect(m_source->bounds());
-    if (from.isEmpty() || source.isEmpty()) return;
-    Point shift = at - from.origin;   // from source to device coordinates
+    Rectangle part = clamped(from);
+    Rectangle source = part.intersect(m_source->bounds());
+    if (part.isEmpty() || source.isEmpty()) return;
+    // From source to device coordinates; a shift beyond the coordinate range shows nothing.
+    long long shiftX = static_cast<long long>(at.x) - part.left();
+    long long shiftY = static_cast<long long>(at.y) - part.top();
+    if (std::llabs(shiftX) > PenRaster::CoordinateLimit ||
+        std::llabs(shiftY) > PenRaster::CoordinateLimit)
+        return;
+    Point shift(static_cast<int>(shiftX), static_cast<int>(shiftY));
     RasterOperation operation(rop);
     Surface& surface = m_raster.surface();
     std::vector<std::uint32_t> colours;   // a mono row turned into colours
@@ -70,11 +82,12 @@ void BitmapCopier::copy(const Rectangle& from, Point at, int rop) const {
 }
 
 void BitmapCopier::stretch(const Rectangle& from, const Rectangle& to) const {
-    Rectangle source = normalized(from);
+    Rectangle part = clamped(from);
+    Rectangle source = normalized(part);
     Rectangle target = normalized(to);
     if (source.isEmpty() || target.isEmpty()) return;
-    bool mirrorX = (from.width() < 0) != (to.width() < 0);
-    bool mirrorY = (from.height() < 0) != (to.height() < 0);
+    bool mirrorX = (part.width() < 0) != (to.width() < 0);
+    bool mirrorY = (part.height() < 0) != (to.height() < 0);
     Surface& surface = m_raster.surface();
     Rectangle inside = m_source->bounds();
     m_raster.forEachVisible(target, [&](const Rectangle& piece) {

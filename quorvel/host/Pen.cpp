@@ -103,10 +103,6 @@ void Pen::requireBound() const {
     if (m_surface == nullptr) throw HostError("Pen is not bound to a device");
 }
 
-Point Pen::deviceOrigin() const {
-    return m_bounds.origin + m_viewport;
-}
-
 void Pen::font(std::shared_ptr<Font> f) {
     m_font = std::move(f);
 }
@@ -134,9 +130,9 @@ Point Pen::offsetViewportOrg(Point delta) {
 }
 
 RegionHandle Pen::setClipRect(const Rectangle& r) {
-    requireBound();
+    PenRaster raster(*this);
     m_clip = m_visible;
-    m_clip.intersect(r.moveBy(deviceOrigin()));
+    m_clip.intersect(raster.toDevice(r));
     return RegionTable::add(m_clip);
 }
 
@@ -147,7 +143,7 @@ bool Pen::destroyRegion(RegionHandle region) {
 Rectangle Pen::clipBox() const {
     requireBound();
     if (m_clip.isEmpty()) return {};
-    return m_clip.boundingBox().moveBy(-deviceOrigin());
+    return m_clip.boundingBox().moveBy(-PenRaster(*this).toDevice(Point()));
 }
 
 int Pen::clipBoxKind() const {
@@ -220,8 +216,10 @@ void Pen::setPixel(Point p, Color c) {
 }
 
 Rectangle Pen::ellipseBox(int major, int minor) const {
-    Point radii(std::abs(major), std::abs(minor));
-    return {m_position - radii, m_position + radii};
+    long long rx = std::llabs(static_cast<long long>(major));
+    long long ry = std::llabs(static_cast<long long>(minor));
+    return {PenRaster::clamp(m_position.x - rx), PenRaster::clamp(m_position.y - ry),
+            PenRaster::clamp(m_position.x + rx), PenRaster::clamp(m_position.y + ry)};
 }
 
 void Pen::ellipseMinor(int major, int minor) {
@@ -273,11 +271,11 @@ void Pen::winDrawTextAt(const std::string& text, Point at) {
 }
 
 int Pen::winDrawTextInFormat(const std::string& text, const Rectangle& r, int format) {
-    requireBound();
+    PenRaster raster(*this);
     TextBox box(*font(), text, r, format);
     if (format & DT_CALCRECT) return box.height();
     std::optional<ClipNarrowing> narrowing;
-    if (!(format & DT_NOCLIP)) narrowing.emplace(m_clip, r.moveBy(deviceOrigin()));
+    if (!(format & DT_NOCLIP)) narrowing.emplace(m_clip, raster.toDevice(r));
     for (const TextBox::PlacedLine& placed : box.lines())
         drawTextLine(placed.line.text, placed.line.underline, placed.origin, false);
     return box.height();

@@ -217,7 +217,6 @@ private:
     friend class PenRaster;
     void requireBound() const;
     void resetState();
-    Point deviceOrigin() const;
     Rectangle ellipseBox(int major, int minor) const;
     Point alignedTextOrigin(int width, Point at) const;
     void drawTextLine(const std::u32string& text, int underline, Point at, bool aligned);

@@ -29,7 +29,17 @@ PenRaster::PenRaster(const Pen& pen) {
     pen.requireBound();
     m_surface = pen.m_surface;
     m_clip = &pen.m_clip;
-    m_origin = pen.m_bounds.origin + pen.m_viewport;
+    m_origin = {clamp(static_cast<long long>(pen.m_bounds.left()) + pen.m_viewport.x),
+                clamp(static_cast<long long>(pen.m_bounds.top()) + pen.m_viewport.y)};
+}
+
+int PenRaster::clamp(long long coordinate) {
+    return static_cast<int>(std::clamp<long long>(coordinate, -CoordinateLimit, CoordinateLimit));
+}
+
+Point PenRaster::toDevice(Point logical) const {
+    return {clamp(static_cast<long long>(logical.x) + m_origin.x),
+            clamp(static_cast<long long>(logical.y) + m_origin.y)};
 }
 
 bool PenRaster::isVisible(Point device) const {
@@ -88,24 +98,31 @@ void PenRaster::span(int x0, int x1, int y, Color c) const {
 }
 
 void PenRaster::line(Point from, Point to, Color c) const {
-    // Integer Bresenham over the major axis; the loop stops before the end point.
-    int dx = std::abs(to.x - from.x);
-    int dy = -std::abs(to.y - from.y);
-    int stepX = from.x < to.x ? 1 : -1;
-    int stepY = from.y < to.y ? 1 : -1;
-    int error = dx + dy;
-    Point p = from;
-    while (p != to) {
+    long long dx = static_cast<long long>(to.x) - from.x;
+    long long dy = static_cast<long long>(to.y) - from.y;
+    bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    Rectangle area = drawableArea();
+    if (steps == 0 || area.isEmpty()) return;
+    long long minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
+    int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+    long long majorStart = xMajor ? from.x : from.y;
+    long long low = xMajor ? area.left() : area.top();
+    long long high = (xMajor ? area.right() : area.bottom()) - 1;
+    // The steps whose major coordinate lies in the drawable area.
+    long long first = majorStep > 0 ? low - majorStart : majorStart - high;
+    long long last = majorStep > 0 ? high - majorStart : majorStart - low;
+    first = std::max(first, 0LL);
+    last = std::min(last, steps - 1);
+    for (long long i = first; i <= last; ++i) {
+        // i * minorRun / steps rounded, halves down: floor((2 i minorRun + steps - 1) / (2 steps)).
+        long long offset = (2 * i * minorRun + steps - 1) / (2 * steps);
+        long long major = majorStart + i * majorStep;
+        long long minor = (xMajor ? from.y : from.x) + offset * minorStep;
+        Point p = xMajor ? Point(static_cast<int>(major), static_cast<int>(minor))
+                         : Point(static_cast<int>(minor), static_cast<int>(major));
         plot(p, c);
-        int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            p.x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            p.y += stepY;
-        }
     }
 }
 

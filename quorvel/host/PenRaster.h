@@ -20,8 +20,14 @@ class PenRaster {
 public:
     explicit PenRaster(const Pen& pen);
 
-    Point toDevice(Point logical) const { return logical + m_origin; }
-    Rectangle toDevice(const Rectangle& logical) const { return logical.moveBy(m_origin); }
+    // Device coordinates are clamped to +-CoordinateLimit, far beyond any surface, so that no
+    // argument can overflow the arithmetic of the primitives.
+    static constexpr int CoordinateLimit = 1 << 29;
+    static int clamp(long long coordinate);
+    Point toDevice(Point logical) const;
+    Rectangle toDevice(const Rectangle& logical) const {
+        return {toDevice(logical.origin), toDevice(logical.corner)};
+    }
     Surface& surface() const { return *m_surface; }
 
     // Calls visit(piece) for each part of `device` that may be drawn, in no particular order.
@@ -59,7 +65,9 @@ public:
     void plot(Point device, Color c) const;
     // A horizontal run [x0, x1] inclusive on row y.
     void span(int x0, int x1, int y, Color c) const;
-    // Bresenham from `from` toward `to`, leaving out `to`.
+    // The line from `from` toward `to`, leaving out `to`: one pixel per step along the major
+    // axis, the minor coordinate rounded to the nearest (halves toward the start). Only the
+    // steps that can reach the drawable area are walked.
     void line(Point from, Point to, Color c) const;
     // Blends c into the pixels under an 8-bit coverage mask whose top-left is `at`.
     void blend(Point at, int width, int height, const std::uint8_t* coverage, Color c) const;

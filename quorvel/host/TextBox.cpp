@@ -47,7 +47,8 @@ std::vector<std::u32string> TextBox::breakLines(const std::u32string& text) cons
 }
 
 std::vector<std::u32string> TextBox::wrap(const std::u32string& line) const {
-    if (!(m_format & DT_WORDBREAK) || measure(line) <= m_box.width()) return {line};
+    long long room = static_cast<long long>(m_box.right()) - m_box.left();
+    if (!(m_format & DT_WORDBREAK) || measure(line) <= room) return {line};
     std::vector<std::u32string> pieces;
     std::u32string current;
     std::size_t start = 0;
@@ -56,7 +57,7 @@ std::vector<std::u32string> TextBox::wrap(const std::u32string& line) const {
         std::size_t end = space == std::u32string::npos ? line.size() : space;
         std::u32string word = line.substr(start, end - start);
         std::u32string candidate = current.empty() ? word : current + U' ' + word;
-        if (!current.empty() && measure(candidate) > m_box.width()) {
+        if (!current.empty() && measure(candidate) > room) {
             pieces.push_back(current);
             current = word;
         } else {
@@ -84,13 +85,16 @@ void TextBox::place() {
     int top = m_box.top();
     if (m_format & DT_SINGLELINE) {
         if (m_format & DT_BOTTOM) top = m_box.bottom() - lineHeight;
-        else if (m_format & DT_VCENTER) top = m_box.top() + (m_box.height() - lineHeight) / 2;
+        else if (m_format & DT_VCENTER)
+            top = static_cast<int>(m_box.top() +
+                                   (static_cast<long long>(m_box.bottom()) - m_box.top() - lineHeight) / 2);
     }
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         PlacedLine& placed = m_lines[i];
         for (char32_t c : placed.line.text) placed.width += m_font.charWidth(c);
         int x = m_box.left();
-        if (m_format & DT_CENTER) x = (m_box.left() + m_box.right() - placed.width) / 2;
+        if (m_format & DT_CENTER)
+            x = static_cast<int>((static_cast<long long>(m_box.left()) + m_box.right() - placed.width) / 2);
         else if (m_format & DT_RIGHT) x = m_box.right() - placed.width;
         placed.origin = {x, top + static_cast<int>(i) * lineHeight};
     }

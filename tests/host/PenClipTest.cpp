@@ -176,6 +176,34 @@ TEST_F(PenClip, ModeSettersAnswerTheOldValue) {
     EXPECT_EQ(pen.setTextAlign(TA_LEFT), TA_CENTER | TA_BASELINE);
 }
 
+TEST_F(PenClip, FarCoordinatesAreClampedAndCostNoMoreThanTheSurface) {
+    constexpr int Far = 2000000000;
+    auto bitmap = Bitmap::screenExtent({2, 2});
+    bitmap->pen()->fillColor(bitmap->boundingBox(), Ink);
+    pen.foreColor(Ink);
+    pen.setViewportOrg({Far, -Far});
+    pen.offsetViewportOrg({-Far, Far});
+    pen.lineFromTo({-Far, 1}, {Far, 1});
+    pen.lineFromTo({3, Far}, {3, -Far});
+    EXPECT_EQ(surface.pixel(5, 1), Ink);
+    EXPECT_EQ(surface.pixel(3, 4), Ink);
+    pen.drawRectangle({-Far, -Far, Far, Far});
+    pen.drawFocusRect({-Far, -Far, Far, Far});
+    pen.drawRect3DDepthStyle({-Far, -Far, Far, Far}, 2, "out");
+    pen.place({Far, Far});
+    pen.pieFilledMinorAngles(Far, Far, {0, 270});
+    pen.ellipseMinor(-Far, Far);
+    pen.copyBitmapFromAt(*bitmap, {-Far, -Far, Far, Far}, {Far, Far});
+    pen.winDrawTextInFormat("far", {-Far, -Far, Far, Far}, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    pen.copyBitmapFromTo(*bitmap, {-Far, -Far, Far, Far}, {-Far, -Far, Far, Far});
+    RegionHandle region = pen.setClipRect({-Far, -Far, Far, Far});
+    EXPECT_EQ(pen.clipBox(), surface.bounds());
+    pen.destroyRegion(region);
+    // The stretch maps one to one here: the bitmap lands on device (0, 0) to (2, 2).
+    EXPECT_EQ(surface.pixel(1, 1), Ink);
+    EXPECT_NE(surface.pixel(2, 2), Ink);
+}
+
 TEST(PenUnbound, DrawingRaisesAndStateStaysUsable) {
     Pen pen;
     auto bitmap = Bitmap::screenExtent({2, 2});
