@@ -13,6 +13,7 @@
 
 #include "GalleryCaption.h"
 #include "GallerySection.h"
+#include "GalleryWindow.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
 #include "quorvel/host/HostError.h"
 #include "quorvel/host/MainWindow.h"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
         auto sections = buildSections();
         if (list) return listPanes(sections);
 
-        auto window = std::make_shared<MainWindow>();
+        auto window = std::make_shared<gallery::GalleryWindow>();
         window->label("Quorvel Panes gallery");
         int height = layOut(*window, sections);
         window->frame(Rectangle(0, 0, WindowWidth, height));
