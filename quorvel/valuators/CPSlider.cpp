@@ -16,11 +16,12 @@ namespace {
 // A click beside the thumb asks for the thumb centred on the point.
 constexpr int HalfThumb = CPSlider::ThumbSize / 2;
 
-// `p` moved into `bounds` far enough that a rectangle of `extent` placed there stays inside
-// (as far as it fits: the top-left edge wins when it does not).
+// `p` moved into `bounds` far enough that a rectangle of `extent` placed there stays inside.
+// Where the rectangle is larger than the bounds, it stays at their top or left edge, where
+// the thumb of a slider without travel is drawn.
 Point constrain(Point p, Point extent, const Rectangle& bounds) {
-    return {std::min(std::max(p.x, bounds.left()), bounds.right() - extent.x),
-            std::min(std::max(p.y, bounds.top()), bounds.bottom() - extent.y)};
+    return {std::max(std::min(p.x, bounds.right() - extent.x), bounds.left()),
+            std::max(std::min(p.y, bounds.bottom() - extent.y), bounds.top())};
 }
 
 }  // namespace
@@ -101,10 +102,17 @@ void CPSlider::losingFocus() {
 
 void CPSlider::button1Down(Point p) {
     setFocus();
+    // A thumb that cannot move along the track means no value: the pane only takes the
+    // focus (its keys and the right button still step the value).
+    if (travel() <= 0) return;
     if (m_thumbBitmap && thumbRect().containsPoint(p)) {
-        m_thumbButtonOrigin =
-            dragFormOriginConstrainedBy(*m_thumbBitmap, m_thumbButtonOrigin, rect().insetBy(2));
-        internalValue(pointToValue(m_thumbButtonOrigin));
+        // The thumb's place is the value scaled down and floored, and reading a value back
+        // from a place floors again, so a thumb put back where it was could mean a smaller
+        // value: then it keeps the value it had.
+        const int before = value();
+        const Point from = m_thumbButtonOrigin;
+        m_thumbButtonOrigin = dragFormOriginConstrainedBy(*m_thumbBitmap, from, rect().insetBy(2));
+        internalValue(m_thumbButtonOrigin == from ? before : pointToValue(m_thumbButtonOrigin));
     } else {
         internalValue(pointToValue(p - HalfThumb));
     }

@@ -68,8 +68,11 @@ public:
     void losingFocus() override;
 
     // --- Mouse ---------------------------------------------------------------------------
-    // On the thumb: drags it, then sets the value its final place means. Beside the thumb:
-    // sets the value that centres the thumb on the point.
+    // On the thumb: drags it, then sets the value its final place means (the value it had
+    // when the thumb ends where it started: a click on the thumb changes nothing, though it
+    // still fires valueChanged and valueChanging once). Beside the thumb:
+    // sets the value that centres the thumb on the point. Either way the pane takes the
+    // focus; a slider too short for its thumb to move does nothing more.
     void button1Down(host::Point p) override;
     // Steps the value towards the pointer while the right button is held (see
     // StepRepeatDelay), only while the pointer is over the pane.

@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ValuatorTestKit.h"
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/InputScript.h"
+#include "quorvel/host/Notifier.h"
+#include "quorvel/host/Pen.h"
+#include "quorvel/host/WindowSystem.h"
+#include "quorvel/valuators/CPHorizontalSlider.h"
+#include "quorvel/valuators/CPVerticalSlider.h"
+
+using namespace quorvel;
+using namespace quorvel::host;
+using quorvel::testing::EventLog;
+using quorvel::testing::ValuatorFixture;
+using quorvel::testing::screenPixel;
+
+namespace {
+
+using Entries = std::vector<EventLog::Entry>;
+
+std::shared_ptr<CPSlider> slider(bool vertical) {
+    if (vertical) return std::make_shared<CPVerticalSlider>();
+    return std::make_shared<CPHorizontalSlider>();
+}
+
+// A slider with its rectangle and thumb, outside any window.
+std::shared_ptr<CPSlider> sliderOfExtent(bool vertical, Point extent, int min, int max, int value) {
+    auto pane = slider(vertical);
+    pane->rectanglePrivate(Rectangle(Point(), extent));
+    pane->reframe();
+    pane->max(max);
+    pane->min(min);
+    pane->value(value);
+    return pane;
+}
+
+const char* orientation(bool vertical) {
+    return vertical ? "vertical" : "horizontal";
+}
+
+}  // namespace
+
+// A horizontal slider 100 x 20 and a vertical one 20 x 100, both 1..10 at 3, open in the
+// fixture's window; each records its events.
+class CPSliderTest : public ValuatorFixture {
+protected:
+    void SetUp() override {
+        ValuatorFixture::SetUp();
+        horizontal = place(std::make_shared<CPHorizontalSlider>(), {20, 20, 120, 40});
+        vertical = place(std::make_shared<CPVerticalSlider>(), {150, 20, 170, 120});
+        horizontalLog.listenTo(*horizontal);
+        verticalLog.listenTo(*vertical);
+        start = Notifier::millisecondClockValue() + 10;
+    }
+
+    CPSlider& pane(bool isVertical) {
+        return isVertical ? static_cast<CPSlider&>(*vertical) : *horizontal;
+    }
+    EventLog& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
+
+    std::shared_ptr<CPHorizontalSlider> horizontal;
+    std::shared_ptr<CPVerticalSlider> vertical;
+    EventLog horizontalLog;
+    EventLog verticalLog;
+    std::int64_t start = 0;
+};
+
+TEST_F(CPSliderTest, ThumbStandsForTheValue) {
+    struct Case { bool vertical; Point extent; int min; int max; int value; Point thumb; };
+    const Case cases[] = {
+        {false, {100, 20}, 1, 10, 3, {18, 2}},   // 2 + (2 * 75) // 9
+        {false, {100, 20}, 1, 10, 1, {2, 2}},
+        {false, {100, 20}, 1, 10, 10, {77, 2}},  // width - 2 - thumb width
+        {false, {100, 20}, 5, 5, 5, {2, 2}},     // no range
+        {false, {24, 20}, 1, 10, 7, {2, 2}},     // no travel
+        {true, {20, 100}, 1, 10, 3, {2, 61}},    // 100 - 2 - (2 * 75) // 9 - 21
+        {true, {20, 100}, 1, 10, 10, {2, 2}},
+        {true, {20, 100}, 1, 10, 1, {2, 77}},
+        {true, {20, 100}, 5, 5, 5, {2, 75}},     // no range: 2 above the lowest place
+        {true, {20, 26}, 5, 5, 5, {2, 2}},       // ... but not above the track
+    };
+    for (const Case& c : cases) {
+        auto pane = sliderOfExtent(c.vertical, c.extent, c.min, c.max, c.value);
+        EXPECT_EQ(pane->thumbOrigin(), c.thumb)
+            << orientation(c.vertical) << " " << c.min << ".." << c.max << " at " << c.value;
+    }
+}
+
+TEST_F(CPSliderTest, ThumbPositionMeansAValue) {
+    struct Case { bool vertical; Point thumb; int value; };
+    const Case cases[] = {
+        {false, {2, 2}, 1},    {false, {77, 2}, 10},  {false, {50, 2}, 6},  // (48 * 9) // 75 + 1
+        {false, {-20, 2}, -2},  // not clamped here; floor division below zero
+        {true, {2, 2}, 10},    {true, {2, 77}, 1},    {true, {2, 61}, 3},
+    };
+    for (const Case& c : cases) {
+        auto pane = sliderOfExtent(c.vertical, c.vertical ? Point(20, 100) : Point(100, 20), 1, 10, 3);
+        EXPECT_EQ(pane->pointToValue(c.thumb), c.value) << orientation(c.vertical) << " " << c.thumb;
+    }
+    // A thumb that cannot move means no new value.
+    EXPECT_EQ(sliderOfExtent(false, {25, 20}, 1, 10, 4)->pointToValue({2, 2}), 4);
+    EXPECT_EQ(sliderOfExtent(true, {20, 20}, 1, 10, 4)->pointToValue({2, 2}), 4);
+}
+
+TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {
+    struct Case { bool vertical; Point click; int value; };
+    const Case cases[] = {
+        {false, {60, 10}, 6},   // thumb at 50: ((50 - 2) * 9) // 75 + 1
+        {false, {3, 10}, 1},    // before the track's start: clamped
+        {false, {98, 10}, 10},
+        {true, {10, 20}, 10},
+        {true, {10, 95}, 1},
+    };
+    for (const Case& c : cases) {
+        pane(c.vertical).value(3);
+        log(c.vertical).clear();
+        Notifier::script().at(start).click(pane(c.vertical), c.click);
+        Notifier::run();
+        start = Notifier::millisecondClockValue() + 600;  // no double click next time
+        EXPECT_EQ(pane(c.vertical).value(), c.value) << orientation(c.vertical) << " " << c.click;
+        EXPECT_EQ(log(c.vertical).entries,
+                  (Entries{{"valueChanged", c.value}, {"valueChanging", c.value}}))
+            << orientation(c.vertical) << " " << c.click;
+        EXPECT_TRUE(pane(c.vertical).haveFocus());
+    }
+}
+
+TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
+    // The thumb spans 18..39; grabbed 10 pixels into it.
+    horizontal->doGraphics([&] { horizontal->pen()->setPixel({90, 10}, ClrRed); });
+    bool checkedFirstMove = false;
+    horizontal->when("valueChanging", [&] {
+        if (checkedFirstMove || horizontal->value() != 5) return;
+        checkedFirstMove = true;
+        // The thumb now spans 40..61: the part it left is track again, its groove is at 50,
+        // and nothing else was repainted or is waiting to be.
+        EXPECT_EQ(screenPixel(*horizontal, {20, 10}), horizontal->backColor());
+        EXPECT_EQ(screenPixel(*horizontal, {50, 10}), ClrBlack);
+        EXPECT_EQ(screenPixel(*horizontal, {51, 10}), ClrWhite);
+        EXPECT_EQ(screenPixel(*horizontal, {90, 10}), ClrRed);
+        EXPECT_TRUE(WindowSystem::current().updateRegion(horizontal->handle()).isEmpty());
+    });
+    Notifier::script().at(start).press(*horizontal, {28, 10})
+        .wait(100).move(*horizontal, {50, 10})
+        .wait(100).move(*horizontal, {70, 10})
+        .wait(100).release(*horizontal, {70, 10});
+    Notifier::run();
+    EXPECT_TRUE(checkedFirstMove);
+    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanging", 5}, {"valueChanging", 7},
+                                              {"valueChanged", 7}, {"valueChanging", 7}}));
+    EXPECT_EQ(horizontal->value(), 7);
+    // The repaint after the drag puts the thumb where the value says.
+    EXPECT_EQ(horizontal->thumbButtonOrigin(), horizontal->thumbOrigin());
+    EXPECT_EQ(screenPixel(*horizontal, {90, 10}), horizontal->backColor());
+    EXPECT_EQ(Pen::liveRegionCount(), 0);
+}
+
+TEST_F(CPSliderTest, DragThatEndsWhereItStartedStillFiresValueChangedOnce) {
+    Notifier::script().at(start).press(*horizontal, {28, 10})
+        .wait(200).move(*horizontal, {28, 12})  // within the track's height: no move
+        .wait(100).release(*horizontal, {28, 12});
+    Notifier::run();
+    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
+}
+
+TEST_F(CPSliderTest, DragKeepsTheThumbInTheTrack) {
+    struct Case { bool vertical; Point grab; Point to; int value; Point thumb; };
+    const Case cases[] = {
+        {false, {28, 10}, {400, -50}, 10, {77, 2}},
+        {false, {28, 10}, {-400, 10}, 1, {2, 2}},
+        {true, {10, 70}, {-30, -300}, 10, {2, 2}},
+        {true, {10, 70}, {10, 300}, 1, {2, 77}},
+    };
+    for (const Case& c : cases) {
+        CPSlider& p = pane(c.vertical);
+        p.value(3);
+        Notifier::run();
+        log(c.vertical).clear();
+        Notifier::script().at(start).press(p, c.grab).wait(100).move(p, c.to)
+            .wait(100).release(p, c.to);
+        Notifier::run();
+        start = Notifier::millisecondClockValue() + 600;
+        EXPECT_EQ(p.value(), c.value) << orientation(c.vertical) << " to " << c.to;
+        EXPECT_EQ(p.thumbButtonOrigin(), c.thumb) << orientation(c.vertical) << " to " << c.to;
+        EXPECT_EQ(log(c.vertical).entries.front(), (EventLog::Entry{"valueChanging", c.value}));
+    }
+}
+
+TEST_F(CPSliderTest, RightButtonStepsAtOnceThenAfter300Milliseconds) {
+    std::vector<std::int64_t> stepTimes;
+    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    // The thumb (18..39) passes the pointer at 60 once the value is 6.
+    Notifier::script().at(start).press(*horizontal, {60, 10}, MouseButton::Right)
+        .wait(1000).release(*horizontal, {60, 10}, MouseButton::Right);
+    Notifier::run();
+    EXPECT_EQ(horizontal->value(), 6);
+    ASSERT_EQ(stepTimes.size(), 3u);
+    EXPECT_LE(stepTimes[0], start + 50);  // the first pass of the mouse loop
+    EXPECT_GT(stepTimes[1], start + 300);
+    EXPECT_LE(stepTimes[1], start + 350);
+    EXPECT_LE(stepTimes[2], stepTimes[1] + 50);
+    EXPECT_TRUE(horizontal->haveFocus());
+}
+
+TEST_F(CPSliderTest, RightButtonStepsOnlyWhileThePointerIsOverThePane) {
+    horizontal->max(100);
+    horizontal->min(0);
+    horizontal->value(0);
+    Notifier::run();
+    std::vector<std::int64_t> stepTimes;
+    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    Notifier::script().at(start).press(*horizontal, {95, 10}, MouseButton::Right)
+        .at(start + 375).move(*horizontal, {95, 40})  // below the pane
+        .at(start + 700).move(*horizontal, {95, 10})
+        .at(start + 760).release(*horizontal, {95, 10}, MouseButton::Right);
+    Notifier::run();
+    ASSERT_FALSE(stepTimes.empty());
+    for (std::int64_t t : stepTimes)
+        EXPECT_FALSE(t > start + 375 && t < start + 700) << "stepped at " << t - start;
+    EXPECT_GE(stepTimes.back(), start + 700);
+    EXPECT_LT(horizontal->value(), 96);  // far from passing the pointer
+}
+
+TEST_F(CPSliderTest, RightButtonStepsTowardsThePointer) {
+    struct Case { bool vertical; Point pointer; int value; };
+    const Case cases[] = {
+        {false, {5, 10}, 2},  {false, {90, 10}, 4}, {false, {28, 10}, 3},  // on the thumb
+        {true, {10, 20}, 4},  {true, {10, 95}, 2},  {true, {10, 70}, 3},
+    };
+    for (const Case& c : cases) {
+        CPSlider& p = pane(c.vertical);
+        p.value(3);
+        Notifier::run();
+        Notifier::script().at(start).press(p, c.pointer, MouseButton::Right)
+            .wait(60).release(p, c.pointer, MouseButton::Right);
+        Notifier::run();
+        start = Notifier::millisecondClockValue() + 600;
+        EXPECT_EQ(p.value(), c.value) << orientation(c.vertical) << " " << c.pointer;
+    }
+}
+
+TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
+    auto other = place(std::make_shared<CPValuator>(), {20, 150, 120, 170});
+    other->setFocus();
+    Notifier::run();
+    const Rectangle thumb = horizontal->thumbRect();
+    auto snapshot = [&] {
+        std::vector<Color> pixels;
+        for (int y = thumb.top(); y < thumb.bottom(); ++y)
+            for (int x = thumb.left(); x < thumb.right(); ++x)
+                pixels.push_back(screenPixel(*horizontal, {x, y}));
+        return pixels;
+    };
+    const auto plain = snapshot();
+    horizontal->setFocus();
+    const auto focused = snapshot();
+    EXPECT_NE(focused, plain);
+    // Only the frame inset by 2 changed.
+    const Rectangle mark = thumb.insetBy(2);
+    std::size_t i = 0;
+    for (int y = thumb.top(); y < thumb.bottom(); ++y) {
+        for (int x = thumb.left(); x < thumb.right(); ++x, ++i) {
+            const bool onFrame = mark.containsPoint({x, y}) && !mark.insetBy(1).containsPoint({x, y});
+            if (!onFrame) {
+                EXPECT_EQ(focused[i], plain[i]) << Point(x, y);
+            }
+        }
+    }
+    horizontal->invalidateRect();
+    Notifier::run();
+    EXPECT_EQ(snapshot(), focused);  // a repaint while focused shows the mark once
+    other->setFocus();
+    EXPECT_EQ(snapshot(), plain);
+}
+
+TEST_F(CPSliderTest, DisableGreysTrackAndThumbAndEnableRestores) {
+    horizontal->backColor(ClrBlue);
+    Notifier::run();
+    horizontal->disable();
+    horizontal->disable();
+    EXPECT_EQ(horizontal->backColor(), ClrDarkgray);
+    EXPECT_EQ(horizontal->propertyAt("holdBackColor"), Value(ClrBlue));
+    Notifier::run();
+    EXPECT_EQ(screenPixel(*horizontal, {90, 10}), ClrDarkgray);
+    EXPECT_EQ(screenPixel(*horizontal, {22, 6}), ClrDarkgray);  // the thumb's face
+    horizontal->enable();
+    Notifier::run();
+    EXPECT_EQ(horizontal->backColor(), ClrBlue);
+    EXPECT_EQ(screenPixel(*horizontal, {90, 10}), ClrBlue);
+    EXPECT_EQ(screenPixel(*horizontal, {22, 6}), ClrBlue);
+
+    vertical->enable();  // never disabled: nothing changes
+    EXPECT_TRUE(vertical->propertyAt("backColor").isAbsent());
+    EXPECT_EQ(vertical->backColor(), ClrPalegray);
+}
+
+TEST_F(CPSliderTest, ThumbPictureFollowsOrientationAndBackColour) {
+    struct Case { bool vertical; Point extent; Color outline; Point dark; Point light; };
+    const Case cases[] = {
+        {false, {21, 16}, ClrPalegray, {10, 8}, {11, 8}},
+        {true, {16, 21}, ClrBlack, {8, 10}, {8, 11}},
+    };
+    for (const Case& c : cases) {
+        CPSlider& p = pane(c.vertical);
+        const int bitmaps = Bitmap::liveCount();
+        p.backColor(ClrBlue);
+        EXPECT_EQ(Bitmap::liveCount(), bitmaps);  // the old thumb went
+        const Surface& thumb = p.thumbBitmap()->surface();
+        EXPECT_EQ(thumb.extent(), c.extent) << orientation(c.vertical);
+        EXPECT_EQ(thumb.pixel(0, 0), c.outline) << orientation(c.vertical);
+        EXPECT_EQ(thumb.pixel(c.dark), ClrBlack) << orientation(c.vertical);
+        EXPECT_EQ(thumb.pixel(c.light), ClrWhite) << orientation(c.vertical);
+        EXPECT_EQ(thumb.pixel(4, 4), ClrBlue) << orientation(c.vertical);
+        EXPECT_EQ(thumb.pixel(1, 1), ClrWhite) << orientation(c.vertical);  // raised edge
+    }
+}
+
+TEST_F(CPSliderTest, ThumbIsRebuiltOnResizeAndReleasedOnClose) {
+    const int bitmaps = Bitmap::liveCount();
+    WindowSystem::current().moveWindow(horizontal->handle(), Rectangle(20, 20, 220, 50));
+    Notifier::run();
+    EXPECT_EQ(Bitmap::liveCount(), bitmaps);
+    EXPECT_EQ(horizontal->thumbBitmap()->extent(), Point(21, 26));
+    EXPECT_EQ(horizontal->thumbOrigin(), Point(2 + (2 * 175) / 9, 2));
+    horizontal->close();
+    EXPECT_EQ(Bitmap::liveCount(), bitmaps - 1);
+    EXPECT_EQ(horizontal->thumbBitmap(), nullptr);
+}
+
+TEST_F(CPSliderTest, TooSmallToMoveTheThumb) {
+    // Travel below 0, a thumb with no height, and a range of zero width: every input is
+    // taken without a fault.
+    auto narrow = place(std::make_shared<CPHorizontalSlider>(), {20, 60, 42, 80});
+    narrow->value(7);
+    auto flat = place(std::make_shared<CPHorizontalSlider>(), {60, 60, 160, 63});
+    auto still = place(std::make_shared<CPVerticalSlider>(), {200, 20, 220, 120});
+    still->min(4);
+    still->max(4);
+    Notifier::run();
+    EventLog narrowLog;
+    narrowLog.listenTo(*narrow);
+    Notifier::script().at(start).click(*narrow, {15, 10})
+        .wait(600).press(*narrow, {5, 10}).wait(100).move(*narrow, {40, 10})
+        .wait(100).release(*narrow, {40, 10})
+        .wait(600).click(*flat, {80, 1})
+        .wait(600).click(*still, {10, 10})
+        .wait(600).press(*still, {10, 80}).wait(100).move(*still, {10, 0})
+        .wait(100).release(*still, {10, 0});
+    Notifier::run();
+    EXPECT_EQ(narrow->value(), 7);  // no place on the track means a value: kept
+    EXPECT_TRUE(narrowLog.entries.empty());
+    EXPECT_TRUE(narrow->haveFocus() || still->haveFocus());
+    EXPECT_EQ(narrow->thumbOrigin(), Point(2, 2));
+    EXPECT_EQ(flat->value(), 9);  // a flat thumb cannot be grabbed, but the track still works
+    EXPECT_EQ(still->value(), 4);
+    EXPECT_EQ(Pen::liveRegionCount(), 0);
+}
+
+TEST_F(CPSliderTest, BuilderAnswers) {
+    EXPECT_EQ(horizontal->minSize(), Point(25, 7));
+    EXPECT_EQ(vertical->minSize(), Point(7, 25));
+    EXPECT_EQ(horizontal->suggestedSize(), Point(100, 20));
+    EXPECT_EQ(vertical->suggestedSize(), Point(20, 100));
+    EXPECT_EQ(horizontal->mutationRotationList(),
+              (CPSubPane::Names{"DXVerticalScrollBar", "CPVerticalBarGauge", "CPVerticalSlider"}));
+    EXPECT_EQ(vertical->mutationRotationList(),
+              (CPSubPane::Names{"DXHorizontalScrollBar", "CPHorizontalBarGauge", "CPHorizontalSlider"}));
+    EXPECT_FALSE(horizontal->usesMenu());
+    EXPECT_EQ(CPSlider::supportedEvents(),
+              (CPSubPane::EventNames{"getContents", "getPopupMenu", "valueChanged", "valueChanging"}));
+    vertical->max(20);
+    std::ostringstream text;
+    vertical->storeSpecificsOnIndentString(text, "\t");
+    EXPECT_EQ(text.str(), ";\n\tmax: 20");
+}

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ValuatorTestKit.h"
+#include "quorvel/host/Notifier.h"
+#include "quorvel/host/Object.h"
+#include "quorvel/host/WindowConstants.h"
+#include "quorvel/host/WindowSystem.h"
+#include "quorvel/valuators/CPGauge.h"
+#include "quorvel/valuators/CPHorizontalSlider.h"
+#include "quorvel/valuators/CPValuator.h"
+
+using namespace quorvel;
+using namespace quorvel::host;
+using quorvel::testing::EventLog;
+using quorvel::testing::ValuatorFixture;
+
+namespace {
+
+std::string builderText(const CPSubPane& pane) {
+    std::ostringstream text;
+    pane.storeSpecificsOnIndentString(text, "  ");
+    return text.str();
+}
+
+}  // namespace
+
+using CPValuatorTest = ValuatorFixture;
+
+TEST_F(CPValuatorTest, NewValuatorHasTheDefaultsAndWritesNothing) {
+    CPValuator pane;
+    EXPECT_EQ(pane.min(), 1);
+    EXPECT_EQ(pane.max(), 10);
+    EXPECT_EQ(pane.value(), 3);
+    EXPECT_EQ(pane.contents(), 3);
+    EXPECT_EQ(builderText(pane), "");
+}
+
+TEST_F(CPValuatorTest, AssignmentClampsAndAnswersWhetherItChanged) {
+    struct Case { int min; int max; int assigned; int stored; };
+    const Case cases[] = {
+        {1, 10, 50, 10},  {1, 10, -4, 1}, {1, 10, 7, 7},
+        {20, 10, 5, 10},  {20, 10, 15, 10},  // min above max: the maximum wins
+        {-5, -5, 0, -5},
+    };
+    for (const Case& c : cases) {
+        CPValuator pane;
+        pane.max(c.max);
+        pane.min(c.min);
+        pane.value(c.assigned);
+        EXPECT_EQ(pane.value(), c.stored) << c.min << ".." << c.max << " := " << c.assigned;
+    }
+    CPValuator pane;
+    EXPECT_TRUE(pane.value(50));
+    EXPECT_FALSE(pane.value(10));
+    EXPECT_FALSE(pane.contents(12));
+}
+
+TEST_F(CPValuatorTest, ProgramAssignmentFiresNothingUserAssignmentFiresBothInOrder) {
+    CPValuator pane;
+    EventLog log;
+    log.listenTo(pane);
+    pane.value(8);
+    pane.contents(9);
+    EXPECT_TRUE(log.entries.empty());
+    pane.internalValue(4);
+    EXPECT_EQ(log.entries, (std::vector<EventLog::Entry>{{"valueChanged", 4}, {"valueChanging", 4}}));
+    log.clear();
+    pane.internalValue(4);
+    pane.internalValue(-100);  // clamped to 1: a change
+    pane.internalValue(0);     // clamped to 1 again: none
+    EXPECT_EQ(log.names(), (std::vector<std::string>{"valueChanged", "valueChanging"}));
+}
+
+TEST_F(CPValuatorTest, ChangingABoundClampsTheValueWithEvents) {
+    CPValuator pane;
+    EventLog log;
+    log.listenTo(pane);
+    pane.max(2);
+    EXPECT_EQ(pane.max(), 2);
+    EXPECT_EQ(log.entries, (std::vector<EventLog::Entry>{{"valueChanged", 2}, {"valueChanging", 2}}));
+    log.clear();
+    pane.max(50);  // the value fits: no event
+    pane.min(0);
+    EXPECT_TRUE(log.entries.empty());
+    pane.min(20);
+    pane.max(10);
+    for (int v : {-3, 15, 99}) {
+        pane.value(v);
+        EXPECT_EQ(pane.value(), 10);
+    }
+}
+
+TEST_F(CPValuatorTest, AbsentBoundsImposeNoLimitUntilReadBack) {
+    CPValuator pane;
+    pane.min(std::nullopt);
+    pane.max(std::nullopt);
+    pane.value(-500);
+    EXPECT_EQ(pane.bounded(1000), 1000);
+    EXPECT_EQ(pane.value(), -500);
+    EXPECT_EQ(pane.bounded(std::nullopt), std::nullopt);
+    // The readers put the defaults back.
+    EXPECT_EQ(pane.min(), 1);
+    EXPECT_EQ(pane.max(), 10);
+    EXPECT_EQ(pane.bounded(1000), 10);
+    pane.value(std::nullopt);
+    EXPECT_EQ(pane.value(), 3);
+}
+
+TEST_F(CPValuatorTest, KeysStepWithinTheBounds) {
+    auto pane = place(std::make_shared<CPValuator>(), {10, 10, 110, 30});
+    pane->setFocus();
+    EventLog log;
+    log.listenTo(*pane);
+    struct Case { int key; int value; bool fires; };
+    const Case cases[] = {
+        {VK_UP, 4, true},     {VK_RIGHT, 5, true}, {VK_DOWN, 4, true}, {VK_LEFT, 3, true},
+        {VK_HOME, 1, true},   {VK_LEFT, 1, false}, {VK_DOWN, 1, false},
+        {VK_END, 10, true},   {VK_UP, 10, false},  {VK_RIGHT, 10, false}, {VK_END, 10, false},
+        {VK_PRIOR, 10, false}, {'A', 10, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        Notifier::script().key(c.key);
+        Notifier::run();
+        EXPECT_EQ(pane->value(), c.value) << "key " << c.key;
+        EXPECT_EQ(log.entries.size(), c.fires ? 2u : 0u) << "key " << c.key;
+    }
+    EXPECT_TRUE(pane->haveFocus());  // the arrows step the value instead of moving the focus
+}
+
+TEST_F(CPValuatorTest, TabMovesTheFocusOn) {
+    auto first = std::make_shared<CPValuator>();
+    auto second = std::make_shared<CPValuator>();
+    for (auto& pane : {first, second}) pane->style(pane->defaultStyle() | WS_TABSTOP);
+    place(first, {10, 10, 110, 30});
+    place(second, {10, 40, 110, 60});
+    first->setFocus();
+    first->virtualKeyInputWithKeys(VK_TAB, 0);
+    EXPECT_TRUE(second->haveFocus());
+    EXPECT_EQ(first->value(), 3);
+}
+
+TEST_F(CPValuatorTest, ValueChangeRepaintsTheInnerArea) {
+    auto pane = place(std::make_shared<CPValuator>(), {10, 10, 110, 40});
+    ASSERT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    pane->value(3);
+    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    pane->value(4);
+    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+                    .sameArea(Region(Rectangle(2, 2, 98, 28))));
+}
+
+TEST_F(CPValuatorTest, BuilderTextNamesOnlyWhatDiffers) {
+    CPValuator pane;
+    pane.max(100);
+    EXPECT_EQ(builderText(pane), ";\n  max: 100");
+    pane.min(0);
+    EXPECT_EQ(builderText(pane), ";\n  min: 0;\n  max: 100");
+    pane.value(-7);
+    EXPECT_EQ(builderText(pane), ";\n  min: 0;\n  max: 100;\n  contents: 0");
+    pane.min(-10);
+    pane.value(-7);
+    EXPECT_EQ(builderText(pane), ";\n  min: -10;\n  max: 100;\n  contents: -7");
+}
+
+TEST_F(CPValuatorTest, CopySpecificsSetsMinThenMaxThenValue) {
+    CPValuator source;
+    source.min(50);
+    source.max(80);
+    source.value(70);
+    CPValuator target;
+    source.copySpecificsTo(target);
+    EXPECT_EQ(target.min(), 50);
+    EXPECT_EQ(target.max(), 80);
+    EXPECT_EQ(target.value(), 70);
+    CPSubPane plain;
+    source.copySpecificsTo(plain);  // not a valuator: nothing to set
+}
+
+TEST_F(CPValuatorTest, MutationTakesBoundsAndValueFromTheOtherPane) {
+    auto scrollBar = std::make_shared<DynamicObject>("ScrollBar");
+    scrollBar->answer("minimum", Value(0)).answer("maximum", Value(200)).answer("value", Value(150));
+    auto minOnly = std::make_shared<DynamicObject>("Other");
+    minOnly->answer("min", Value(5)).answer("max", Value());
+    auto nothing = std::make_shared<DynamicObject>("Nothing");
+
+    struct Case { Object* source; int min; int max; int value; };
+    const Case cases[] = {
+        {scrollBar.get(), 0, 200, 150},
+        {minOnly.get(), 5, 10, 5},  // absent max: the default; no value: the new min
+        {nothing.get(), 1, 10, 1},
+    };
+    for (const Case& c : cases) {
+        CPGauge pane;
+        pane.min(-50);
+        pane.showPercentage(false);
+        pane.mutateSpecificsFrom(*c.source);
+        EXPECT_EQ(pane.min(), c.min) << c.source->className();
+        EXPECT_EQ(pane.max(), c.max) << c.source->className();
+        EXPECT_EQ(pane.value(), c.value) << c.source->className();
+        EXPECT_TRUE(pane.showPercentage());  // the defaults came back first
+    }
+    CPValuator other;
+    other.min(-3);
+    other.value(-2);
+    CPValuator pane;
+    pane.mutateSpecificsFrom(other);  // a valuator answers min, max and value by name
+    EXPECT_EQ(pane.min(), -3);
+    EXPECT_EQ(pane.value(), -2);
+}
+
+TEST_F(CPValuatorTest, BuilderAnswers) {
+    CPValuator pane;
+    EXPECT_EQ(pane.attributeEditorName(), "DXValuatorEditor");
+    EXPECT_EQ(pane.mutationTypes(), (CPSubPane::Names{"CPValuator", "ScrollBar"}));
+    EXPECT_EQ(pane.mutationExceptions(), (CPSubPane::Names{"CPValuator", "CPGauge", "CPSlider"}));
+    EXPECT_TRUE(pane.mutationRotationList().empty());
+    EXPECT_FALSE(pane.usesFont());
+    EXPECT_FALSE(pane.canShowPercentage());
+    EXPECT_EQ(pane.suggestedSize(), CPSubPane().suggestedSize());
+    EXPECT_EQ(CPValuator::supportedEvents(),
+              (CPSubPane::EventNames{"getContents", "getPopupMenu", "valueChanged"}));
+    // The builder text sets the value by name.
+    pane.perform("contents:", {Value(7)});
+    pane.perform("max:", {Value(6)});
+    EXPECT_EQ(pane.perform("value"), Value(6));
+}
