@@ -5,6 +5,7 @@
 #include "quorvel/host/Font.h"
 #include "quorvel/host/Keyboard.h"
 #include "quorvel/host/Window.h"
+#include "quorvel/host/WindowSystem.h"
 
 namespace quorvel::host {
 
@@ -32,6 +33,7 @@ InputScript& InputScript::mouse(Kind kind, WindowHandle window, Point p, MouseBu
     e.kind = kind;
     e.window = window;
     e.point = p;
+    e.screenPoint = window == NullHandle ? p : WindowSystem::current().clientToScreen(window, p);
     e.button = button;
     return add(e);
 }

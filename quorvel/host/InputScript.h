@@ -31,6 +31,9 @@ public:
         // The window the point is relative to (its client coordinates), or 0 for the screen.
         WindowHandle window = NullHandle;
         Point point;
+        // The point on the screen when the entry was made; used when the window has closed
+        // by the time the entry is delivered.
+        Point screenPoint;
         int key = 0;
         char32_t character = 0;
     };

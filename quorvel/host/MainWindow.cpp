@@ -42,12 +42,14 @@ void MainWindow::defaultPushButton(Window* button) {
 }
 
 Window* MainWindow::defaultPushButton() const {
-    // The button may be gone since; only a button known to be alive is answered.
-    if (auto button = m_defaultButton.lock()) return static_cast<Window*>(button.get());
-    if (m_defaultButtonHandle != NullHandle &&
-        WindowSystem::current().windowObject(m_defaultButtonHandle) == m_defaultButtonRaw)
-        return m_defaultButtonRaw;
-    return nullptr;
+    // Only a button that is alive and open is answered: a closed or dropped one is forgotten.
+    Window* button = nullptr;
+    if (auto shared = m_defaultButton.lock())
+        button = static_cast<Window*>(shared.get());
+    else if (m_defaultButtonHandle != NullHandle &&
+             WindowSystem::current().windowObject(m_defaultButtonHandle) == m_defaultButtonRaw)
+        button = m_defaultButtonRaw;
+    return button && button->isHandleOk() ? button : nullptr;
 }
 
 Value MainWindow::defIdWith(WParam, LParam) {

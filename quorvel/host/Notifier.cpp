@@ -110,10 +110,9 @@ void deliverPosted(const Posted& p) {
     }
 }
 
+// Where the window is now; where it was when the entry was made if it has closed since.
 Point screenPointOf(const InputScript::Entry& e) {
-    if (e.window == NullHandle) return e.point;
-    if (!system().isWindow(e.window))
-        throw HostError("Scripted input names a window that has been closed");
+    if (e.window == NullHandle || !system().isWindow(e.window)) return e.screenPoint;
     return system().clientToScreen(e.window, e.point);
 }
 
