@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "quorvel/foundation/CPSubPane.h"
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/Pen.h"
+#include "quorvel/host/Surface.h"
+#include "quorvel/host/UserLibrary.h"
+#include "quorvel/host/Window.h"
+#include "quorvel/host/WindowSystem.h"
+
+namespace quorvel::testing {
+
+// The pane drawn the way the builder draws it: into a white bitmap of its extent, with its
+// own rectangle for the box and the clip. The pane needs a rectangle, not a window.
+inline std::shared_ptr<host::Bitmap> picture(CPSubPane& pane) {
+    auto bitmap = host::Bitmap::screenExtent(pane.extent());
+    pane.displayWithInRectClipRect(*bitmap->pen(), pane.rect(), pane.rect());
+    return bitmap;
+}
+
+// A bitmap of one colour.
+inline std::shared_ptr<host::Bitmap> solidBitmap(host::Point extent, host::Color c) {
+    auto bitmap = host::Bitmap::screenExtent(extent);
+    bitmap->pen()->fillColor(bitmap->boundingBox(), c);
+    return bitmap;
+}
+
+// A pixel of an open pane as it is on screen, in the pane's coordinates.
+inline host::Color screenPixel(const host::Window& pane, host::Point p) {
+    auto& system = host::WindowSystem::current();
+    const host::Point device = system.clientDeviceRect(pane.handle()).origin + p;
+    return system.surface(pane.handle())->pixel(device);
+}
+
+// The pixels of an open pane as they are on screen, row by row.
+inline std::vector<host::Color> screenShot(const host::Window& pane) {
+    std::vector<host::Color> pixels;
+    const host::Point e = pane.extent();
+    for (int y = 0; y < e.y; ++y)
+        for (int x = 0; x < e.x; ++x) pixels.push_back(screenPixel(pane, {x, y}));
+    return pixels;
+}
+
+// The smallest rectangle holding every pixel where two shots of a pane of the extent differ
+// (empty when they are the same).
+inline host::Rectangle differenceBox(const std::vector<host::Color>& a,
+                                     const std::vector<host::Color>& b, host::Point extent) {
+    host::Rectangle box;
+    bool any = false;
+    for (int y = 0; y < extent.y; ++y) {
+        for (int x = 0; x < extent.x; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * extent.x + x);
+            if (a[i] == b[i]) continue;
+            host::Rectangle dot(x, y, x + 1, y + 1);
+            box = any ? box.merge(dot) : dot;
+            any = true;
+        }
+    }
+    return box;
+}
+
+// The smallest rectangle holding every pixel of the colour within the area (empty when
+// there is none).
+inline host::Rectangle inkBox(const host::Surface& surface, host::Color c,
+                              const host::Rectangle& area) {
+    host::Rectangle box;
+    bool any = false;
+    for (int y = area.top(); y < area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            if (surface.pixel(x, y) != c) continue;
+            host::Rectangle dot(x, y, x + 1, y + 1);
+            box = any ? box.merge(dot) : dot;
+            any = true;
+        }
+    }
+    return box;
+}
+
+inline std::string builderText(const CPSubPane& pane, const std::string& indent = "    ") {
+    std::ostringstream text;
+    pane.storeSpecificsOnIndentString(text, indent);
+    return text.str();
+}
+
+// A one-pixel pane whose timers run actions: it looks at the screen at set times while
+// another pane's mouse-tracking loop runs (the loop delivers timer ticks).
+class Probe : public CPSubPane {
+public:
+    std::string className() const override { return "Probe"; }
+    // Runs the action once, `milliseconds` from now.
+    void after(int milliseconds, std::function<void()> action) {
+        const int id = FirstTimer + static_cast<int>(m_actions.size());
+        m_actions.push_back(std::move(action));
+        host::UserLibrary::setTimer(handle(), id, milliseconds);
+    }
+    host::Value wmTimerWith(host::WParam id, host::LParam) override {
+        const auto index = static_cast<std::size_t>(id - FirstTimer);
+        if (id < FirstTimer || index >= m_actions.size()) return {};
+        host::UserLibrary::killTimer(handle(), static_cast<int>(id));
+        m_actions[index]();
+        return {};
+    }
+    void display() override {}
+
+private:
+    static constexpr int FirstTimer = 100;
+    std::vector<std::function<void()>> m_actions;
+};
+
+}  // namespace quorvel::testing
