@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/PaneFixture.h"
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/Notifier.h"
+#include "quorvel/host/Pen.h"
+#include "quorvel/host/Surface.h"
+#include "quorvel/host/Terminal.h"
+#include "quorvel/host/UserLibrary.h"
+#include "quorvel/host/WindowSystem.h"
+#include "quorvel/spin/CPSpinEditor.h"
+
+namespace quorvel {
+
+inline void PrintTo(SpinField::InputState state, std::ostream* os) {
+    static const char* const names[] = {"static", "normal", "focus", "editing", "nothing"};
+    *os << names[static_cast<int>(state)];
+}
+
+}  // namespace quorvel
+
+namespace quorvel::testing {
+
+// The events a pane fired, each with the virtual time it came at.
+struct EventRecorder {
+    struct Entry {
+        std::string name;
+        std::int64_t time;
+    };
+    std::vector<Entry> entries;
+
+    void listenTo(host::Window& pane, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            pane.when(name, [this, name] {
+                entries.push_back({name, host::Notifier::millisecondClockValue()});
+            });
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const auto& e : entries) result.push_back(e.name);
+        return result;
+    }
+    std::vector<std::int64_t> timesAfter(std::int64_t start) const {
+        std::vector<std::int64_t> result;
+        for (const auto& e : entries) result.push_back(e.time - start);
+        return result;
+    }
+    std::size_t count() const { return entries.size(); }
+    void clear() { entries.clear(); }
+};
+
+// A pixel of an open pane as it is on screen, in the pane's coordinates.
+inline host::Color screenPixel(const host::Window& pane, host::Point p) {
+    auto& system = host::WindowSystem::current();
+    const host::Point device = system.clientDeviceRect(pane.handle()).origin + p;
+    return system.surface(pane.handle())->pixel(device);
+}
+
+// The fixture's window with the bell count cleared; panes are placed with `open`.
+class SpinFixture : public PaneFixture {
+protected:
+    void SetUp() override {
+        PaneFixture::SetUp();
+        host::Terminal::resetBellCount();
+    }
+    template <typename Pane>
+    std::shared_ptr<Pane> open(std::shared_ptr<Pane> pane,
+                               const host::Rectangle& r = {20, 20, 160, 44}) {
+        return place(std::move(pane), r);
+    }
+    // Presses keys and types characters on the focused pane through the input pump.
+    void keys(std::initializer_list<int> virtualKeys) {
+        for (int key : virtualKeys) host::Notifier::script().key(key);
+        host::Notifier::run();
+    }
+    void type(const std::string& text) {
+        host::Notifier::script().type(text);
+        host::Notifier::run();
+    }
+};
+
+}  // namespace quorvel::testing
