@@ -76,6 +76,8 @@ inline constexpr int COMPLEXREGION = 3;
 // pixel to the bound area and to the current clip region (both in device coordinates).
 // Rectangles are right- and bottom-exclusive; a rectangle with a negative width or height
 // draws nothing (the stretched bitmap copy excepted, where a negative extent mirrors).
+// Device coordinates are clamped to +-2^29, far beyond any surface: far-off arguments cost no
+// more than the visible pixels and cannot overflow.
 //
 // A pen may be unbound (a pane's pen before its window exists); every drawing operation on an
 // unbound pen raises HostError "Pen is not bound to a device", and so do setClipRect:,
