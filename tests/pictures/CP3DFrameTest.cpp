@@ -17,6 +17,8 @@
 using namespace quorvel;
 using namespace quorvel::host;
 using quorvel::testing::PaneFixture;
+using quorvel::testing::builderText;
+using quorvel::testing::inkBox;
 using quorvel::testing::picture;
 
 namespace {
@@ -74,7 +76,7 @@ TEST_F(CP3DFrameTest, TitleSitsInAGapAsWideAsTheTextWithoutItsMarker) {
     EXPECT_EQ(s.pixel(8 + textWidth + 3, edge), ClrPalegray);
     EXPECT_EQ(s.pixel(8 + textWidth + 4, edge), SystemColors::shadow());
     EXPECT_EQ(s.pixel(1, h), SystemColors::shadow());   // the left edge starts at h // 2
-    const Rectangle ink = quorvel::testing::inkBox(s, ClrBlack, Rectangle(0, 0, 160, h + 2));
+    const Rectangle ink = inkBox(s, ClrBlack, Rectangle(0, 0, 160, h + 2));
     EXPECT_EQ(ink.left(), 10);                           // the mnemonic underline starts there
     EXPECT_LE(ink.right(), 10 + textWidth);
 }
@@ -203,5 +205,5 @@ TEST_F(CP3DFrameTest, BuilderCopiesOnlyTheLook) {
     EXPECT_EQ(target.styles(), (CPSubPane::Names{"outline", "in", "out"}));
     EXPECT_EQ(target.mutationTypes(), (CPSubPane::Names{"GroupBox", "CP3DFrame", "StaticBox"}));
     EXPECT_TRUE(target.staysToBack());
-    EXPECT_EQ(quorvel::testing::builderText(source), "");
+    EXPECT_EQ(builderText(source), "");
 }
