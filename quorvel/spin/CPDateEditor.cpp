@@ -98,7 +98,7 @@ int CPDateEditor::year() const {
 }
 
 int CPDateEditor::lastDayInMonth() {
-    return Date::daysInMonthForYear(Date::nameOfMonth(month()), year());
+    return Date::daysInMonthForYear(month(), year());
 }
 
 int CPDateEditor::day() {
@@ -107,7 +107,7 @@ int CPDateEditor::day() {
 
 Date CPDateEditor::contents() {
     const int d = day();
-    return Date::newDayMonthYear(d, Date::nameOfMonth(month()), year());
+    return Date::newDayMonthYear(d, month(), year());
 }
 
 void CPDateEditor::contents(const std::optional<Date>& date) {
