@@ -91,16 +91,21 @@ void BitmapCopier::stretch(const Rectangle& from, const Rectangle& to) const {
     Surface& surface = m_raster.surface();
     Rectangle inside = m_source->bounds();
     m_raster.forEachVisible(target, [&](const Rectangle& piece) {
+        // The source column of each target column of the piece, -1 outside the bitmap.
+        std::vector<int> columns(piece.width());
+        for (int x = piece.left(); x < piece.right(); ++x) {
+            int sourceX = source.left() + sampleOffset(x - target.left(), target.width(),
+                                                       source.width(), mirrorX);
+            bool outside = sourceX < inside.left() || sourceX >= inside.right();
+            columns[x - piece.left()] = outside ? -1 : sourceX;
+        }
         for (int y = piece.top(); y < piece.bottom(); ++y) {
             int sourceY = source.top() + sampleOffset(y - target.top(), target.height(),
                                                       source.height(), mirrorY);
             if (sourceY < inside.top() || sourceY >= inside.bottom()) continue;
-            std::uint32_t* line = surface.row(y);
-            for (int x = piece.left(); x < piece.right(); ++x) {
-                int sourceX = source.left() + sampleOffset(x - target.left(), target.width(),
-                                                           source.width(), mirrorX);
-                if (sourceX < inside.left() || sourceX >= inside.right()) continue;
-                line[x] = sourcePixel(sourceX, sourceY) & 0x00FFFFFF;
+            std::uint32_t* line = surface.row(y) + piece.left();
+            for (int i = 0; i < piece.width(); ++i) {
+                if (columns[i] >= 0) line[i] = sourcePixel(columns[i], sourceY) & 0x00FFFFFF;
             }
         }
     });
