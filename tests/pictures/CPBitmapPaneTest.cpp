@@ -65,8 +65,9 @@ TEST_F(CPBitmapPaneTest, FirstPaintTakesTheDictionarysFirstBitmapAndKeepsIt) {
 }
 
 TEST_F(CPBitmapPaneTest, WithoutAnyBitmapOnlyTheBackgroundIsPainted) {
+    auto pane = std::make_shared<CPBitmapPane>();   // the library is loaded by now
     DictionaryInPlace empty(std::make_shared<BitmapDictionary>());
-    auto pane = place(std::make_shared<CPBitmapPane>(), {10, 10, 30, 30});
+    place(pane, {10, 10, 30, 30});
     EXPECT_EQ(pane->contents(), nullptr);
     EXPECT_EQ(screenPixel(*pane, {0, 0}), ClrYellow);
     EXPECT_EQ(screenPixel(*pane, {19, 19}), ClrYellow);
