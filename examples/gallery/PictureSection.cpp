@@ -7,6 +7,7 @@
 #include "quorvel/pictures/CPBitmapButton.h"
 #include "quorvel/pictures/CPBitmapPane.h"
 #include "quorvel/pictures/CPBitmapToggle.h"
+#include "quorvel/pictures/CPHorizontalPictureButton.h"
 #include "quorvel/pictures/CPValueSet.h"
 
 namespace gallery {
@@ -23,7 +24,6 @@ std::shared_ptr<Bitmap> picture(const std::string& name) {
 std::shared_ptr<CP3DFrame> radioGroup() {
     auto frame = std::make_shared<CP3DFrame>();
     frame->contents("&Speed");
-    frame->backColor(ClrWhite);
     const char* titles[] = {"Slow", "Medium", "Fast"};
     for (int i = 0; i < 3; ++i) {
         auto radio = std::make_shared<CP3DRadioButton>();
@@ -41,6 +41,16 @@ std::shared_ptr<CP3DCheckBox> checkBox(const std::string& title, bool on) {
     box->contents(title);
     box->selection(on);
     return box;
+}
+
+// A picture button with pictures of its own: an arrow, and a bell while selected.
+std::shared_ptr<CPHorizontalPictureButton> alarmButton() {
+    auto button = std::make_shared<CPHorizontalPictureButton>();
+    button->bitmap(picture("arrowRight"));
+    button->onBitmap(picture("bell"));
+    button->contents("&Alarm");
+    button->selection(true);
+    return button;
 }
 
 std::shared_ptr<CPBitmapToggle> toggle(bool on) {
@@ -77,9 +87,10 @@ std::shared_ptr<CPValueSet> textSet() {
 }
 
 const GalleryRegistration pictures(60, "Picture controls", [](GallerySection& section) {
-    section.add("CP3DFrame, CP3DRadioButton", radioGroup(), {140, 92});
+    section.add("CP3DFrame, radio group", radioGroup(), {140, 92});
     section.add("CP3DCheckBox off", checkBox("&Bold", false), {100, 20});
     section.add("CP3DCheckBox on", checkBox("&Italic", true), {100, 20});
+    section.add("CPHorizontalPictureButton", alarmButton(), {100, 20});
     auto button = section.add("CPBitmapButton", std::make_shared<CPBitmapButton>(), {76, 60});
     button->bitmap(picture("disk"));
     button->contents("&Save");
