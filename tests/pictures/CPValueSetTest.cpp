@@ -258,6 +258,13 @@ TEST_F(CPValueSetTest, ItemsAreCentredAndNothingSpillsOutOfItsCell) {
     EXPECT_EQ(inkBox(shot->surface(), ClrBlue, grid.rect()), Rectangle(3, 10, 37, 20));
     EXPECT_EQ(inkBox(shot->surface(), ClrGreen, grid.rect()), Rectangle(43, 3, 77, 27));
     EXPECT_EQ(shot->surface().pixel(80, 15), 0x00FFFFFF);   // no cell there, no parent
+    // Drawn without a clip rectangle, every cell's frame still shows: the clip of one cell's
+    // face does not stay on for the next cell.
+    auto unclipped = Bitmap::screenExtent(grid.extent());
+    grid.displayWithInRect(*unclipped->pen(), grid.rect());
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 81; ++x)
+            ASSERT_EQ(unclipped->surface().pixel(x, y), shot->surface().pixel(x, y)) << x << "," << y;
     EXPECT_EQ(Pen::liveRegionCount(), 0);
 }
 
