@@ -7,8 +7,12 @@ namespace gallery {
 
 using namespace quorvel::host;
 
+Color GalleryWindow::backColor() const {
+    return SystemColors::face();
+}
+
 void GalleryWindow::display() {
-    doGraphics([this] { pen()->fillColor(Rectangle(Point(), extent()), SystemColors::face()); });
+    doGraphics([this] { pen()->fillColor(Rectangle(Point(), extent()), backColor()); });
 }
 
 }  // namespace gallery

@@ -18,6 +18,11 @@ std::optional<std::string>& lastError() {
     return error;
 }
 
+bool& loaded() {
+    static bool flag = false;
+    return flag;
+}
+
 // Loads both bitmap files; answers the faults, if any, as one text.
 std::optional<std::string> loadBitmapFiles() {
     std::string faults;
@@ -62,14 +67,12 @@ std::optional<std::string> runSteps(const std::string& version, Color chiseledGr
 }  // namespace
 
 void QuorvelLibrary::load() {
+    loaded() = true;
     lastError() = runSteps(LoadVersion, LoadChiseledGray);
 }
 
 void QuorvelLibrary::ensureLoaded() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    load();
+    if (!loaded()) load();
 }
 
 void QuorvelLibrary::startUp(const std::string& version, Color chiseledGray) {
