@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/BitmapDictionary.h"
@@ -207,12 +208,22 @@ void CPSpinEditor::reframe() {
 
 void CPSpinEditor::displayWithInRectClipRect(Pen& pen, const Rectangle& r, const Rectangle& clip) {
     const Point origin = r.origin;
+    pen.font(font());
+    paintBoxAndButtons(pen, origin);
+    pen.backColor(middleColor());
+    pen.foreColor(foreColor());
+    // In the builder the fields go first; live they go last, over the arrows' column edge.
+    const bool designing = inDramyx();
+    if (designing) paintFields(pen, origin, clip);
+    paintArrows(pen, origin);
+    if (!designing) paintFields(pen, origin, clip);
+}
+
+void CPSpinEditor::paintBoxAndButtons(Pen& pen, Point origin) const {
     const Rectangle pane = rect().moveBy(origin);
     const Rectangle up = incrementRect().moveBy(origin);
     const Rectangle down = decrementRect().moveBy(origin);
     const Color middle = middleColor();
-
-    pen.font(font());
     pen.fillColor(pane, backColor());
     pen.foreColor(middle);
     pen.drawRectangle(pane);
@@ -224,22 +235,22 @@ void CPSpinEditor::displayWithInRectClipRect(Pen& pen, const Rectangle& r, const
     pen.fillColor(down, middle);
     pen.drawRect3DDepthStyle(up, 1, "out");
     pen.drawRect3DDepthStyle(down, 1, "out");
-    pen.backColor(middle);
-    pen.foreColor(foreColor());
+}
 
-    // In the builder the fields go first; live they go last, over the arrows' column edge.
-    auto drawFields = [&] {
-        for (const auto& field : m_fields) field->displayAtWithClipRect(origin, pen, clip);
-    };
-    const bool designing = inDramyx();
-    if (designing) drawFields();
-    for (auto [name, arrow] : {std::pair{"littleUpArrow", up}, std::pair{"littleDownArrow", down}}) {
+void CPSpinEditor::paintArrows(Pen& pen, Point origin) const {
+    const std::pair<const char*, Rectangle> arrows[] = {
+        {"littleUpArrow", incrementRect().moveBy(origin)},
+        {"littleDownArrow", decrementRect().moveBy(origin)}};
+    for (const auto& [name, button] : arrows) {
         auto bitmap = BitmapDictionary::global()->sysAt(name);
         if (!bitmap) continue;
-        const Point at = arrow.origin + (arrow.extent() - bitmap->extent()).floorDivBy(2);
+        const Point at = button.origin + (button.extent() - bitmap->extent()).floorDivBy(2);
         pen.copyBitmapFromAtRule(*bitmap, bitmap->boundingBox(), at, SRCAND);
     }
-    if (!designing) drawFields();
+}
+
+void CPSpinEditor::paintFields(Pen& pen, Point origin, const Rectangle& clip) const {
+    for (const auto& field : m_fields) field->displayAtWithClipRect(origin, pen, clip);
 }
 
 // --- Mouse --------------------------------------------------------------------------------------

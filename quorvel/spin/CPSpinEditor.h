@@ -136,6 +136,11 @@ protected:
 
 private:
     int naturalWidth(SpinField& field) const;
+    // The pane's face, the sunken text box and the two raised arrow buttons.
+    void paintBoxAndButtons(host::Pen& pen, host::Point origin) const;
+    // The arrow pictures, ANDed onto the buttons so that their white stays the face colour.
+    void paintArrows(host::Pen& pen, host::Point origin) const;
+    void paintFields(host::Pen& pen, host::Point origin, const host::Rectangle& clip) const;
     void pressArrow(const host::Rectangle& arrow, const std::string& method);
     void setToBound(const Bound& bound);
 

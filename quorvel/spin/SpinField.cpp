@@ -146,14 +146,7 @@ void SpinField::displayAtWithClipRect(Point origin, Pen& pen,
     const Rectangle r = m_rect->moveBy(origin).insetBy(Rectangle(1, 0, 1, 0));
     const std::string text = valueString();
     const auto font = m_parent->font();
-    const int textWidth = font->stringExtent(text).x;
-
-    int x = r.left();
-    if (m_justification == "right")
-        x = r.right() - textWidth;
-    else if (m_justification && *m_justification != "left")
-        x = r.center().x - textWidth / 2;
-
+    const int x = textLeft(r, font->stringExtent(text).x);
     const bool inverted = m_inputState == InputState::Focus;
     const Color textColor = inverted ? m_parent->backColor() : m_parent->foreColor();
     const Color fillColor = inverted ? m_parent->foreColor() : m_parent->backColor();
@@ -172,6 +165,12 @@ void SpinField::displayAtWithClipRect(Point origin, Pen& pen,
         pen.displayTextAt(text, Point(x, fill.top()));
     }
     ClipRegion lifted(pen, clip.value_or(Unclipped));
+}
+
+int SpinField::textLeft(const Rectangle& r, int textWidth) const {
+    if (!m_justification || *m_justification == "left") return r.left();
+    if (*m_justification == "right") return r.right() - textWidth;
+    return r.center().x - textWidth / 2;
 }
 
 void SpinField::gettingFocus() {

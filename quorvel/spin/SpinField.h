@@ -124,6 +124,8 @@ private:
     void typeIntoNumber(char32_t ch);
     void completeEntry();
     std::string valueText() const;
+    // Where the text starts in r under the justification.
+    int textLeft(const host::Rectangle& r, int textWidth) const;
     int wholeWidth() const;
 
     std::optional<host::Rectangle> m_rect;

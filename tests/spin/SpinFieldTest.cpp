@@ -266,6 +266,16 @@ TEST(SpinFieldChoice, StepsWrapAtBothEnds) {
     EXPECT_EQ(field.value(), Value(1));
 }
 
+TEST(SpinFieldChoice, TypeAheadFromOutsideTheListEnds) {
+    SpinField field;
+    field.choices(weekdays());
+    field.value(Value(0));
+    field.characterInput(U'z');  // no item has it: one round through the list, then stop
+    EXPECT_EQ(field.value(), Value(0));
+    field.characterInput(U'f');
+    EXPECT_EQ(field.valueString(), "Friday");
+}
+
 TEST(SpinFieldChoice, EmptyListOrNoListIsHarmless) {
     SpinField field;
     field.choices(Value::array({}));
