@@ -67,6 +67,7 @@ public:
     std::size_t size() const { return m_entries.size(); }
     std::optional<std::int64_t> nextTime() const;
     const Entry& peek() const { return m_entries.front(); }
+    const std::deque<Entry>& entries() const { return m_entries; }
     Entry take();
     void clear();
 

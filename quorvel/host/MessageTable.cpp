@@ -5,8 +5,9 @@
 namespace quorvel::host {
 
 MessageTable& MessageTable::global() {
-    static MessageTable table;
-    return table;
+    // Never destroyed: messages may still be dispatched while other globals go away at exit.
+    static MessageTable* table = new MessageTable;
+    return *table;
 }
 
 MessageTable::MessageTable() {

@@ -55,8 +55,9 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    return s;
+    // Never destroyed, like the window system that uses it while windows go away at exit.
+    static State* s = new State;
+    return *s;
 }
 
 WindowSystem& system() {
@@ -285,9 +286,8 @@ bool Notifier::isAsyncKeyDown(int virtualKey) {
     bool down = keyIsDown(virtualKey);
     State& s = state();
     std::int64_t now = s.clock->milliseconds();
-    InputScript pending = s.script;
-    while (!pending.isEmpty() && *pending.nextTime() <= now) {
-        InputScript::Entry e = pending.take();
+    for (const InputScript::Entry& e : s.script.entries()) {
+        if (e.time > now) break;
         int key = e.key;
         if (e.kind == InputScript::Kind::Press || e.kind == InputScript::Kind::Release)
             key = e.button == MouseButton::Left ? VK_LBUTTON : VK_RBUTTON;

@@ -166,10 +166,10 @@ MethodTable& Window::classMethods() {
 Window::Window() = default;
 
 Window::~Window() {
-    if (m_handle != NullHandle && system().windowObject(m_handle) == this) {
-        system().attachObject(m_handle, nullptr);
-        system().destroyWindow(m_handle);
-    }
+    // No message may reach an object being destroyed, nor its children's objects, which
+    // may be going away too: the windows are discarded silently.
+    if (m_handle != NullHandle && system().windowObject(m_handle) == this)
+        system().discardWindow(m_handle);
 }
 
 // --- Members ---------------------------------------------------------------------------------

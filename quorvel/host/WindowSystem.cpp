@@ -80,8 +80,10 @@ struct WindowSystem::DeviceContext {
 // --- The one window system ----------------------------------------------------------------
 
 WindowSystem& WindowSystem::current() {
-    static WindowSystem system;
-    return system;
+    // Never destroyed: windows kept in other globals (the registry) may be destroyed at exit
+    // after any static of this file, and they still tell the window system.
+    static WindowSystem* system = new WindowSystem;
+    return *system;
 }
 
 WindowSystem::WindowSystem() {
@@ -256,31 +258,52 @@ bool WindowSystem::destroyWindow(WindowHandle h) {
     return true;
 }
 
-void WindowSystem::destroySubtree(WindowHandle h) {
-    // WM_DESTROY goes to the window before its children, while all of them still exist.
+std::vector<WindowHandle> WindowSystem::subtree(WindowHandle h) const {
     std::vector<WindowHandle> order{h};
     for (std::size_t i = 0; i < order.size(); ++i) {
-        Native* n = find(order[i]);
-        n->destroying = true;
+        const Native* n = find(order[i]);
         order.insert(order.end(), n->children.begin(), n->children.end());
     }
+    return order;
+}
+
+void WindowSystem::destroySubtree(WindowHandle h) {
+    // WM_DESTROY goes to the window before its children, while all of them still exist.
+    std::vector<WindowHandle> order = subtree(h);
+    for (WindowHandle w : order) find(w)->destroying = true;
     for (WindowHandle w : order)
         if (isWindow(w)) sendMessage(w, WM_DESTROY, 0, 0);
     // Freed children first.
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Native* n = find(*it);
-        if (!n) continue;
-        if (m_capture == *it) m_capture = NullHandle;
-        if (m_focus == *it) m_focus = NullHandle;
-        if (m_active == *it) m_active = NullHandle;
-        std::erase_if(m_timers, [&](const auto& t) { return t->window == *it; });
-        releaseContextsOf(*it);
-        Notifier::dropQueuedFor(*it);
-        unlink(*n);
-        Window* object = n->object;
-        m_windows.erase(*it);
-        if (object) object->nativeWindowDestroyed();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) freeWindow(*it);
+}
+
+bool WindowSystem::discardWindow(WindowHandle h) {
+    Native* n = findOrFail(h);
+    if (!n || n->destroying) return false;
+    if (n->parent != NullHandle && (n->style & WS_VISIBLE)) {
+        Native* parent = find(n->parent);
+        parent->update.unite(n->rect);
+        parent->update.intersect(clientRect(n->parent));
+        parent->erase = true;
     }
+    std::vector<WindowHandle> order = subtree(h);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) freeWindow(*it);
+    return true;
+}
+
+void WindowSystem::freeWindow(WindowHandle h) {
+    Native* n = find(h);
+    if (!n) return;
+    if (m_capture == h) m_capture = NullHandle;
+    if (m_focus == h) m_focus = NullHandle;
+    if (m_active == h) m_active = NullHandle;
+    std::erase_if(m_timers, [&](const auto& t) { return t->window == h; });
+    releaseContextsOf(h);
+    Notifier::dropQueuedFor(h);
+    unlink(*n);
+    Window* object = n->object;
+    m_windows.erase(h);
+    if (object) object->nativeWindowDestroyed();
 }
 
 void WindowSystem::unlink(Native& n) {

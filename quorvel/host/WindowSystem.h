@@ -102,6 +102,10 @@ public:
     // messages and input events; focus and capture inside it are dropped. False for a bad
     // handle.
     bool destroyWindow(WindowHandle h);
+    // Removes the window and its children without sending any message (their objects only
+    // learn that the windows are gone): for objects destroyed while their window is open,
+    // which may happen as the program exits. False for a bad handle.
+    bool discardWindow(WindowHandle h);
     bool isWindow(WindowHandle h) const;
     std::vector<WindowHandle> topLevelWindows() const;
 
@@ -287,6 +291,8 @@ private:
     Native* find(WindowHandle h) const;
     Native* findOrFail(WindowHandle h) const;
     void destroySubtree(WindowHandle h);
+    std::vector<WindowHandle> subtree(WindowHandle h) const;
+    void freeWindow(WindowHandle h);
     void unlink(Native& n);
     std::vector<WindowHandle>& siblingList(const Native& n);
     const std::vector<WindowHandle>& siblingList(const Native& n) const;

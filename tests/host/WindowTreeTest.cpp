@@ -139,6 +139,26 @@ TEST_F(WindowTreeTest, BadHandlesGetDefinedAnswers) {
     EXPECT_FALSE(ws().releaseDC(NullHandle, 77));
 }
 
+TEST_F(WindowTreeTest, DroppingAnOpenWindowObjectDiscardsItsWindowsWithoutMessages) {
+    auto main = std::make_shared<MainWindow>();
+    auto pane = std::make_shared<TestPane>();
+    main->addSubpane(pane);
+    main->open();
+    pane->setFocus();
+    UserLibrary::setTimer(pane->handle(), 1, 50);
+    UserLibrary::getDC(pane->handle());
+    WindowHandle paneHandle = pane->handle();
+    pane->calls.clear();
+    main.reset();
+    EXPECT_FALSE(ws().isWindow(paneHandle));
+    EXPECT_FALSE(pane->isHandleOk());
+    EXPECT_TRUE(pane->calls.empty()) << "not even losingFocus";
+    EXPECT_EQ(ws().focus(), NullHandle);
+    EXPECT_EQ(ws().timerCount(), 0);
+    EXPECT_EQ(ws().liveDeviceContextCount(), 0);
+    EXPECT_TRUE(ws().topLevelWindows().empty());
+}
+
 TEST_F(WindowTreeTest, CreatingFailsCleanlyForAnUnknownClassOrParent) {
     CreateParameters p;
     p.className = "NoSuchClass";
