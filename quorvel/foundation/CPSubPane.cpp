@@ -23,16 +23,6 @@ constexpr int MouseTimerId = 0;
 constexpr int MouseTimerPeriod = 50;
 constexpr int WantArrowsAndChars = DLGC_WANTARROWS | DLGC_WANTCHARS;  // 129
 
-// A window-message handler entry of the method table: the two message parameters arrive
-// as integer values.
-template <typename Handler>
-MethodTable::Method messageHandler(Handler handler) {
-    return [handler](Object& self, const MethodTable::Arguments& args) {
-        return (static_cast<CPSubPane&>(self).*handler)(args.at(0).asInteger(),
-                                                          args.at(1).asInteger());
-    };
-}
-
 // Kills the mouse timer and releases the capture when the tracking loop ends, however it
 // ends.
 class MouseTracking {
@@ -56,10 +46,10 @@ private:
 
 MethodTable& CPSubPane::classMethods() {
     static MethodTable table(&SubPane::classMethods(), {
-        {"wmErasebkgnd:with:", messageHandler(&CPSubPane::wmErasebkgndWith)},
-        {"wmGetdlgcode:with:", messageHandler(&CPSubPane::wmGetdlgcodeWith)},
-        {"wmLbuttondown:with:", messageHandler(&CPSubPane::wmLbuttondownWith)},
-        {"wmTimer:with:", messageHandler(&CPSubPane::wmTimerWith)},
+        {"wmErasebkgnd:with:", MethodTable::messageHandler(&CPSubPane::wmErasebkgndWith)},
+        {"wmGetdlgcode:with:", MethodTable::messageHandler(&CPSubPane::wmGetdlgcodeWith)},
+        {"wmLbuttondown:with:", MethodTable::messageHandler(&CPSubPane::wmLbuttondownWith)},
+        {"wmTimer:with:", MethodTable::messageHandler(&CPSubPane::wmTimerWith)},
         {"asyncControlEvent:", [](Object& self, const MethodTable::Arguments& args) {
              static_cast<CPSubPane&>(self).asyncControlEvent(args.at(0).asInt());
              return Value();

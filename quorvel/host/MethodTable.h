@@ -42,6 +42,17 @@ public:
         };
     }
 
+    // Builds a window-message handler entry from a member function of T taking the message's
+    // two parameters, which arrive as integer values.
+    template <typename T, typename WordParameter, typename LongParameter>
+    static Method messageHandler(Value (T::*handler)(WordParameter, LongParameter)) {
+        return [handler](Object& self, const Arguments& args) -> Value {
+            return (static_cast<T&>(self).*handler)(
+                static_cast<WordParameter>(args.at(0).asInteger()),
+                static_cast<LongParameter>(args.at(1).asInteger()));
+        };
+    }
+
 private:
     const MethodTable* m_base;
     std::map<std::string, Method, std::less<>> m_methods;

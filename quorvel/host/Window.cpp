@@ -24,17 +24,9 @@ WindowSystem& system() {
 }
 
 using Arguments = MethodTable::Arguments;
-using Handler = Value (Window::*)(WParam, LParam);
 
 Window& self(Object& object) {
     return static_cast<Window&>(object);
-}
-
-// A message handler by name: the two message parameters as integers.
-MethodTable::Method messageHandler(Handler handler) {
-    return [handler](Object& object, const Arguments& a) {
-        return (self(object).*handler)(a.at(0).asInteger(), a.at(1).asInteger());
-    };
 }
 
 MethodTable::Method pointOperation(void (Window::*operation)(Point)) {
@@ -102,21 +94,21 @@ private:
 
 MethodTable& Window::classMethods() {
     static MethodTable table(&Object::classMethods(), {
-        {"wmNchittest:with:", messageHandler(&Window::wmNchittestWith)},
-        {"wmSize:with:", messageHandler(&Window::wmSizeWith)},
-        {"wmSetfocus:with:", messageHandler(&Window::wmSetfocusWith)},
-        {"wmKillfocus:with:", messageHandler(&Window::wmKillfocusWith)},
-        {"wmPaint:with:", messageHandler(&Window::wmPaintWith)},
-        {"wmLbuttondown:with:", messageHandler(&Window::wmLbuttondownWith)},
-        {"wmLbuttonup:with:", messageHandler(&Window::wmLbuttonupWith)},
-        {"wmLbuttondblclk:with:", messageHandler(&Window::wmLbuttondblclkWith)},
-        {"wmRbuttondown:with:", messageHandler(&Window::wmRbuttondownWith)},
-        {"wmRbuttonup:with:", messageHandler(&Window::wmRbuttonupWith)},
-        {"wmRbuttondblclk:with:", messageHandler(&Window::wmRbuttondblclkWith)},
-        {"wmMousemove:with:", messageHandler(&Window::wmMousemoveWith)},
-        {"wmKeydown:with:", messageHandler(&Window::wmKeydownWith)},
-        {"wmChar:with:", messageHandler(&Window::wmCharWith)},
-        {"wmCommand:with:", messageHandler(&Window::wmCommandWith)},
+        {"wmNchittest:with:", MethodTable::messageHandler(&Window::wmNchittestWith)},
+        {"wmSize:with:", MethodTable::messageHandler(&Window::wmSizeWith)},
+        {"wmSetfocus:with:", MethodTable::messageHandler(&Window::wmSetfocusWith)},
+        {"wmKillfocus:with:", MethodTable::messageHandler(&Window::wmKillfocusWith)},
+        {"wmPaint:with:", MethodTable::messageHandler(&Window::wmPaintWith)},
+        {"wmLbuttondown:with:", MethodTable::messageHandler(&Window::wmLbuttondownWith)},
+        {"wmLbuttonup:with:", MethodTable::messageHandler(&Window::wmLbuttonupWith)},
+        {"wmLbuttondblclk:with:", MethodTable::messageHandler(&Window::wmLbuttondblclkWith)},
+        {"wmRbuttondown:with:", MethodTable::messageHandler(&Window::wmRbuttondownWith)},
+        {"wmRbuttonup:with:", MethodTable::messageHandler(&Window::wmRbuttonupWith)},
+        {"wmRbuttondblclk:with:", MethodTable::messageHandler(&Window::wmRbuttondblclkWith)},
+        {"wmMousemove:with:", MethodTable::messageHandler(&Window::wmMousemoveWith)},
+        {"wmKeydown:with:", MethodTable::messageHandler(&Window::wmKeydownWith)},
+        {"wmChar:with:", MethodTable::messageHandler(&Window::wmCharWith)},
+        {"wmCommand:with:", MethodTable::messageHandler(&Window::wmCommandWith)},
         {"button1Down:", pointOperation(&Window::button1Down)},
         {"button1Up:", pointOperation(&Window::button1Up)},
         {"button1Move:", pointOperation(&Window::button1Move)},

@@ -3,7 +3,6 @@
 #include "quorvel/host/Font.h"
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/WindowSystem.h"
-#include "quorvel/pictures/PaneMessageHandler.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {
@@ -55,7 +54,7 @@ MethodTable& CP3DFrame::classMethods() {
                                                      : std::optional<std::string>(title.asString()));
              return Value();
          }},
-        {"wmGettext:with:", paneMessageHandler(&CP3DFrame::wmGettextWith)},
+        {"wmGettext:with:", MethodTable::messageHandler(&CP3DFrame::wmGettextWith)},
     });
     return table;
 }

@@ -9,7 +9,6 @@
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/UserLibrary.h"
 #include "quorvel/pictures/ClipScope.h"
-#include "quorvel/pictures/PaneMessageHandler.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {
@@ -85,9 +84,9 @@ MethodTable& CPBitmapButton::classMethods() {
         {"press", action(&CPBitmapButton::press)},
         {"releaseButton", action(&CPBitmapButton::releaseButton)},
         {"click", action(&CPBitmapButton::click)},
-        {"wmKeyup:with:", paneMessageHandler(&CPBitmapButton::wmKeyupWith)},
-        {"wmUser99:with:", paneMessageHandler(&CPBitmapButton::wmUser99With)},
-        {"wmGettext:with:", paneMessageHandler(&CPBitmapButton::wmGettextWith)},
+        {"wmKeyup:with:", MethodTable::messageHandler(&CPBitmapButton::wmKeyupWith)},
+        {"wmUser99:with:", MethodTable::messageHandler(&CPBitmapButton::wmUser99With)},
+        {"wmGettext:with:", MethodTable::messageHandler(&CPBitmapButton::wmGettextWith)},
     });
     return table;
 }
