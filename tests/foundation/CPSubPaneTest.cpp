@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "PaneFixture.h"
+#include "PaneTestKit.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/ColorConstants.h"
@@ -178,20 +179,10 @@ TEST_F(CPSubPaneTest, FocusFrameWithoutAGraphicsToolDrawsNothing) {
 TEST_F(CPSubPaneTest, DefaultPictureIsTheClassNameCentred) {
     auto pane = place(CPSubPane::pObject(), {20, 20, 220, 80});
     Notifier::run();
-    const Surface& surface = *window->surface();
-    Point offset = WindowSystem::current().mapWindowPoints(pane->handle(), window->handle(), {0, 0})
-                   + WindowSystem::current().clientOffset(window->handle());
-    Rectangle ink;
-    bool any = false;
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 200; ++x) {
-            if (surface.pixel(offset.x + x, offset.y + y) != ClrBlack) continue;
-            Rectangle dot(x, y, x + 1, y + 1);
-            ink = any ? ink.merge(dot) : dot;
-            any = true;
-        }
-    }
-    ASSERT_TRUE(any);
+    auto drawn = quorvel::testing::picture(*pane);
+    Rectangle ink = quorvel::testing::inkBox(drawn->surface(), ClrBlack, pane->rect());
+    drawn->release();
+    ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.left() + ink.right(), 200, 3);
     EXPECT_NEAR(ink.top() + ink.bottom(), 60, 4);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/PaneTestKit.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/Pen.h"
@@ -16,26 +17,11 @@
 
 namespace quorvel::testing {
 
-// The pane drawn the way the builder draws it: into a white bitmap of its extent, with its
-// own rectangle for the box and the clip. The pane needs a rectangle, not a window.
-inline std::shared_ptr<host::Bitmap> picture(CPSubPane& pane) {
-    auto bitmap = host::Bitmap::screenExtent(pane.extent());
-    pane.displayWithInRectClipRect(*bitmap->pen(), pane.rect(), pane.rect());
-    return bitmap;
-}
-
 // A bitmap of one colour.
 inline std::shared_ptr<host::Bitmap> solidBitmap(host::Point extent, host::Color c) {
     auto bitmap = host::Bitmap::screenExtent(extent);
     bitmap->pen()->fillColor(bitmap->boundingBox(), c);
     return bitmap;
-}
-
-// A pixel of an open pane as it is on screen, in the pane's coordinates.
-inline host::Color screenPixel(const host::Window& pane, host::Point p) {
-    auto& system = host::WindowSystem::current();
-    const host::Point device = system.clientDeviceRect(pane.handle()).origin + p;
-    return system.surface(pane.handle())->pixel(device);
 }
 
 // The pixels of an open pane as they are on screen, row by row.
@@ -63,29 +49,6 @@ inline host::Rectangle differenceBox(const std::vector<host::Color>& a,
         }
     }
     return box;
-}
-
-// The smallest rectangle holding every pixel of the colour within the area (empty when
-// there is none).
-inline host::Rectangle inkBox(const host::Surface& surface, host::Color c,
-                              const host::Rectangle& area) {
-    host::Rectangle box;
-    bool any = false;
-    for (int y = area.top(); y < area.bottom(); ++y) {
-        for (int x = area.left(); x < area.right(); ++x) {
-            if (surface.pixel(x, y) != c) continue;
-            host::Rectangle dot(x, y, x + 1, y + 1);
-            box = any ? box.merge(dot) : dot;
-            any = true;
-        }
-    }
-    return box;
-}
-
-inline std::string builderText(const CPSubPane& pane, const std::string& indent = "    ") {
-    std::ostringstream text;
-    pane.storeSpecificsOnIndentString(text, indent);
-    return text.str();
 }
 
 // A one-pixel pane whose timers run actions: it looks at the screen at set times while

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/PaneFixture.h"
+#include "foundation/PaneTestKit.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/Pen.h"
@@ -56,46 +57,6 @@ struct EventLog {
 
 inline std::ostream& operator<<(std::ostream& os, const EventLog::Entry& e) {
     return os << e.name << "(" << e.value << ")";
-}
-
-// The pane drawn the way the builder draws it: into a bitmap of its extent, with its own
-// rectangle for the box and the clip. The pane needs a rectangle, not a window.
-inline std::shared_ptr<host::Bitmap> picture(CPSubPane& pane) {
-    auto bitmap = host::Bitmap::screenExtent(pane.extent());
-    pane.displayWithInRectClipRect(*bitmap->pen(), pane.rect(), pane.rect());
-    return bitmap;
-}
-
-inline int countColor(const host::Surface& surface, const host::Rectangle& area, host::Color c) {
-    int count = 0;
-    for (int y = area.top(); y < area.bottom(); ++y)
-        for (int x = area.left(); x < area.right(); ++x)
-            if (surface.pixel(x, y) == c) ++count;
-    return count;
-}
-
-// The smallest rectangle holding every pixel of the colour within the area (empty when
-// there is none).
-inline host::Rectangle inkBox(const host::Surface& surface, host::Color c,
-                              const host::Rectangle& area) {
-    host::Rectangle box;
-    bool any = false;
-    for (int y = area.top(); y < area.bottom(); ++y) {
-        for (int x = area.left(); x < area.right(); ++x) {
-            if (surface.pixel(x, y) != c) continue;
-            host::Rectangle dot(x, y, x + 1, y + 1);
-            box = any ? box.merge(dot) : dot;
-            any = true;
-        }
-    }
-    return box;
-}
-
-// A pixel of an open pane as it is on screen, in the pane's coordinates.
-inline host::Color screenPixel(const host::Window& pane, host::Point p) {
-    auto& system = host::WindowSystem::current();
-    const host::Point device = system.clientDeviceRect(pane.handle()).origin + p;
-    return system.surface(pane.handle())->pixel(device);
 }
 
 }  // namespace quorvel::testing
