@@ -136,6 +136,10 @@ RegionHandle Pen::setClipRect(const Rectangle& r) {
     return RegionTable::add(m_clip);
 }
 
+void Pen::clearClip() {
+    m_clip = m_visible;
+}
+
 bool Pen::destroyRegion(RegionHandle region) {
     return RegionTable::remove(region);
 }

@@ -146,6 +146,9 @@ public:
     // the bounding box of the drawable area in logical coordinates, as GetClipBox, and
     // (0, 0, 0, 0) when nothing may be drawn.
     RegionHandle setClipRect(const Rectangle& r);
+    // Lifts the clip: the pen may draw on its whole visible area again (SelectClipRgn with
+    // no region).
+    void clearClip();
     bool destroyRegion(RegionHandle region);
     Rectangle clipBox() const;
     // GetClipBox's answer kind: 1 NULLREGION, 2 SIMPLEREGION, 3 COMPLEXREGION.

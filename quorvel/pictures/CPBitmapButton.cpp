@@ -8,7 +8,7 @@
 #include "quorvel/host/MainWindow.h"
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/UserLibrary.h"
-#include "quorvel/pictures/ClipScope.h"
+#include "quorvel/host/ClipScope.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {

@@ -9,7 +9,7 @@
 #include "quorvel/host/Font.h"
 #include "quorvel/host/HostError.h"
 #include "quorvel/host/Pen.h"
-#include "quorvel/pictures/ClipScope.h"
+#include "quorvel/host/ClipScope.h"
 
 namespace quorvel {
 

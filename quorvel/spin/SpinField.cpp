@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "quorvel/host/ClipScope.h"
 #include "quorvel/host/Font.h"
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/Terminal.h"
@@ -18,22 +19,6 @@ namespace {
 
 constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
-// A clip rectangle larger than any surface: installing it lifts a field's clip again.
-constexpr Rectangle Unclipped(-(1 << 24), -(1 << 24), 1 << 24, 1 << 24);
-
-// Frees a clip region however the drawing ends.
-class ClipRegion {
-public:
-    ClipRegion(Pen& pen, const Rectangle& r) : m_pen(pen), m_region(pen.setClipRect(r)) {}
-    ~ClipRegion() { m_pen.destroyRegion(m_region); }
-    ClipRegion(const ClipRegion&) = delete;
-    ClipRegion& operator=(const ClipRegion&) = delete;
-
-private:
-    Pen& m_pen;
-    RegionHandle m_region;
-};
-
 char32_t upperCase(char32_t c) {
     return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
 }
@@ -154,17 +139,16 @@ void SpinField::displayAtWithClipRect(Point origin, Pen& pen,
     Rectangle clipArea = m_parent->fieldRect().moveBy(origin).expandBy(Point(1, 2));
     if (clip) clipArea = clipArea.intersect(*clip);
     const Rectangle fill(r.left() - 1, r.top() - 2, r.right() + 1, r.bottom() + 1);
-    {
-        ClipRegion clipped(pen, clipArea);
-        pen.foreColor(textColor);
-        pen.backColor(fillColor);
-        pen.font(font);
-        pen.fill(fill);
-        pen.setTextAlign(TA_LEFT | TA_TOP);
-        pen.setBackMode(TRANSPARENT);
-        pen.displayTextAt(text, Point(x, fill.top()));
-    }
-    ClipRegion lifted(pen, clip.value_or(Unclipped));
+    // The editor's own clip comes back afterwards, so that what it draws next is not cut
+    // to this field.
+    ClipScope clipped(pen, clipArea, clip);
+    pen.foreColor(textColor);
+    pen.backColor(fillColor);
+    pen.font(font);
+    pen.fill(fill);
+    pen.setTextAlign(TA_LEFT | TA_TOP);
+    pen.setBackMode(TRANSPARENT);
+    pen.displayTextAt(text, Point(x, fill.top()));
 }
 
 int SpinField::textLeft(const Rectangle& r, int textWidth) const {

@@ -1,30 +1,13 @@
 #include "quorvel/valuators/CPGauge.h"
 
 #include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/host/ClipScope.h"
 #include "quorvel/host/ColorConstants.h"
 #include "quorvel/host/Pen.h"
 
 namespace quorvel {
 
 using namespace host;
-
-namespace {
-
-// Frees a clip region made by `setClipRect:` when the drawing that needs it ends, however it
-// ends.
-class ClipRegion {
-public:
-    ClipRegion(Pen& pen, const Rectangle& r) : m_pen(pen), m_region(pen.setClipRect(r)) {}
-    ~ClipRegion() { m_pen.destroyRegion(m_region); }
-    ClipRegion(const ClipRegion&) = delete;
-    ClipRegion& operator=(const ClipRegion&) = delete;
-
-private:
-    Pen& m_pen;
-    RegionHandle m_region;
-};
-
-}  // namespace
 
 MethodTable& CPGauge::classMethods() {
     static MethodTable table(&CPValuator::classMethods(), {
@@ -60,7 +43,7 @@ void CPGauge::displayPercentageWithInRectClipRect(Pen& pen, const Rectangle& box
                                                   const Rectangle& clip) {
     if (!m_showPercentage) return;
     const Color textColor = percentageColor();
-    ClipRegion region(pen, invalidRect().moveBy(box.origin).intersect(clip));
+    ClipScope region(pen, invalidRect().moveBy(box.origin).intersect(clip));
     pen.place(box.center());
     pen.foreColor(textColor);
     pen.setTextAlign(TA_TOP | TA_LEFT);
