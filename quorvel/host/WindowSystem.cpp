@@ -108,6 +108,7 @@ void WindowSystem::reset() {
     s.m_classes.clear();
     s.m_focus = s.m_active = s.m_capture = NullHandle;
     s.m_lastError = 0;
+    s.m_refusal.reset();
     s.registerHostClasses();
     Notifier::reset();
     Terminal::resetBellCount();
@@ -124,6 +125,10 @@ void WindowSystem::registerHostClasses() {
 // --- Classes --------------------------------------------------------------------------------
 
 int WindowSystem::registerClass(const WindowClass& windowClass) {
+    if (m_refusal) {
+        m_lastError = *m_refusal;
+        return 0;
+    }
     for (const WindowClass& c : m_classes) {
         if (c.instance == windowClass.instance && sameName(c.name, windowClass.name)) {
             m_lastError = ERROR_CLASS_ALREADY_EXISTS;

@@ -88,6 +88,10 @@ public:
     // A nonzero atom, or 0 with last error 1410 when the name (any case) is already
     // registered for the instance.
     int registerClass(const WindowClass& windowClass);
+    // Makes RegisterClass refuse every registration with the given error (a system out of
+    // class atoms or memory), until called with nullopt; `reset` lifts it too. For tests of
+    // the code that reports the refusal.
+    void refuseRegistrations(std::optional<int> error) { m_refusal = error; }
     // Fills `out` and answers true; false with last error 1411 when no such class is
     // registered for the instance (system classes of instance 0 are found for any instance).
     bool getClassInfo(int instance, const std::string& name, WindowClass& out);
@@ -320,6 +324,7 @@ private:
     WindowHandle m_active = NullHandle;
     WindowHandle m_capture = NullHandle;
     int m_lastError = 0;
+    std::optional<int> m_refusal;
 };
 
 // True when the handle names a live window (`handle isValid`).

@@ -7,6 +7,8 @@
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/ExternalMemory.h"
+#include "quorvel/host/HostError.h"
 #include "quorvel/host/Notifier.h"
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/Registry.h"
@@ -205,6 +207,23 @@ TEST_F(CPSubPaneTest, WindowClassIsRegisteredOnce) {
     EXPECT_FALSE(record.background.has_value());
     EXPECT_EQ(WindowSystem::current().className(second->handle()), "CPSub");
     EXPECT_EQ(second->winClass(), "CPSub");
+}
+
+TEST_F(CPSubPaneTest, RefusedRegistrationReportsTheSystemErrorAndFreesTheName) {
+    const int blocksBefore = ExternalMemory::liveCount();
+    WindowSystem::current().refuseRegistrations(8);  // not enough memory
+    auto pane = CPSubPane::pObject();
+    try {
+        pane->winClass();
+        FAIL() << "a refused registration must not pass for success";
+    } catch (const HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("Operating system error 8"), std::string::npos);
+    }
+    EXPECT_EQ(ExternalMemory::liveCount(), blocksBefore);
+    WindowClass record;
+    EXPECT_FALSE(UserLibrary::getClassInfo(UserLibrary::applicationInstance(), "CPSub", record));
+    WindowSystem::current().refuseRegistrations(std::nullopt);
+    EXPECT_EQ(pane->winClass(), "CPSub");
 }
 
 TEST_F(CPSubPaneTest, WindowMessageAnswers) {
