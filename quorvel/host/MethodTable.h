@@ -42,6 +42,16 @@ public:
         };
     }
 
+    // Builds a method from a member function of T that takes no argument and answers nothing
+    // (an action, or a style name that selects the style); the method answers absent.
+    template <typename T>
+    static Method action(void (T::*member)()) {
+        return [member](Object& self, const Arguments&) -> Value {
+            (static_cast<T&>(self).*member)();
+            return Value();
+        };
+    }
+
     // Builds a window-message handler entry from a member function of T taking the message's
     // two parameters, which arrive as integer values.
     template <typename T, typename WordParameter, typename LongParameter>

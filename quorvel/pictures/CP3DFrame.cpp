@@ -23,20 +23,13 @@ CP3DFrame& frameOf(Object& self) {
     return static_cast<CP3DFrame&>(self);
 }
 
-MethodTable::Method lookSetter(void (CP3DFrame::*setter)()) {
-    return [setter](Object& self, const MethodTable::Arguments&) {
-        (frameOf(self).*setter)();
-        return Value();
-    };
-}
-
 }  // namespace
 
 MethodTable& CP3DFrame::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"in", lookSetter(&CP3DFrame::in)},
-        {"out", lookSetter(&CP3DFrame::out)},
-        {"outline", lookSetter(&CP3DFrame::outline)},
+        {"in", MethodTable::action(&CP3DFrame::in)},
+        {"out", MethodTable::action(&CP3DFrame::out)},
+        {"outline", MethodTable::action(&CP3DFrame::outline)},
         {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
              return frameOf(self).cpStyle();
          }},

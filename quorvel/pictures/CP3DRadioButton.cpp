@@ -8,26 +8,11 @@ namespace quorvel {
 
 using namespace host;
 
-namespace {
-
-CP3DRadioButton& radioOf(Object& self) {
-    return static_cast<CP3DRadioButton&>(self);
-}
-
-MethodTable::Method action(void (CP3DRadioButton::*operation)()) {
-    return [operation](Object& self, const MethodTable::Arguments&) {
-        (radioOf(self).*operation)();
-        return Value();
-    };
-}
-
-}  // namespace
-
 MethodTable& CP3DRadioButton::classMethods() {
     static MethodTable table(&CPHorizontalPictureButton::classMethods(), {
-        {"setTabstopOn", action(&CP3DRadioButton::setTabstopOn)},
-        {"setTabstopOff", action(&CP3DRadioButton::setTabstopOff)},
-        {"turnOffSiblings", action(&CP3DRadioButton::turnOffSiblings)},
+        {"setTabstopOn", MethodTable::action(&CP3DRadioButton::setTabstopOn)},
+        {"setTabstopOff", MethodTable::action(&CP3DRadioButton::setTabstopOff)},
+        {"turnOffSiblings", MethodTable::action(&CP3DRadioButton::turnOffSiblings)},
     });
     return table;
 }

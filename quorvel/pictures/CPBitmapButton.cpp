@@ -30,13 +30,6 @@ CPBitmapButton& buttonOf(Object& self) {
     return static_cast<CPBitmapButton&>(self);
 }
 
-MethodTable::Method action(void (CPBitmapButton::*operation)()) {
-    return [operation](Object& self, const MethodTable::Arguments&) {
-        (buttonOf(self).*operation)();
-        return Value();
-    };
-}
-
 std::shared_ptr<Bitmap> bitmapArgument(const Value& v) {
     return v.isBitmap() ? v.asBitmap() : nullptr;
 }
@@ -79,11 +72,11 @@ MethodTable& CPBitmapButton::classMethods() {
         {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
              return buttonOf(self).cpStyle();
          }},
-        {"defaultPushButton", action(&CPBitmapButton::defaultPushButton)},
-        {"cancelPushButton", action(&CPBitmapButton::cancelPushButton)},
-        {"press", action(&CPBitmapButton::press)},
-        {"releaseButton", action(&CPBitmapButton::releaseButton)},
-        {"click", action(&CPBitmapButton::click)},
+        {"defaultPushButton", MethodTable::action(&CPBitmapButton::defaultPushButton)},
+        {"cancelPushButton", MethodTable::action(&CPBitmapButton::cancelPushButton)},
+        {"press", MethodTable::action(&CPBitmapButton::press)},
+        {"releaseButton", MethodTable::action(&CPBitmapButton::releaseButton)},
+        {"click", MethodTable::action(&CPBitmapButton::click)},
         {"wmKeyup:with:", MethodTable::messageHandler(&CPBitmapButton::wmKeyupWith)},
         {"wmUser99:with:", MethodTable::messageHandler(&CPBitmapButton::wmUser99With)},
         {"wmGettext:with:", MethodTable::messageHandler(&CPBitmapButton::wmGettextWith)},

@@ -17,13 +17,6 @@ CPBitmapPane& paneOf(Object& self) {
     return static_cast<CPBitmapPane&>(self);
 }
 
-MethodTable::Method placement(void (CPBitmapPane::*setter)()) {
-    return [setter](Object& self, const MethodTable::Arguments&) {
-        (paneOf(self).*setter)();
-        return Value();
-    };
-}
-
 }  // namespace
 
 MethodTable& CPBitmapPane::classMethods() {
@@ -45,8 +38,8 @@ MethodTable& CPBitmapPane::classMethods() {
                                                   : std::optional<std::string>(name.asString()));
              return Value();
          }},
-        {"fixedSize", placement(&CPBitmapPane::fixedSize)},
-        {"stretchToFit", placement(&CPBitmapPane::stretchToFit)},
+        {"fixedSize", MethodTable::action(&CPBitmapPane::fixedSize)},
+        {"stretchToFit", MethodTable::action(&CPBitmapPane::stretchToFit)},
     });
     return table;
 }

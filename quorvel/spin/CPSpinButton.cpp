@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* InvalidJustification = "Invalid Justification";
 
-MethodTable::Method styleOperation(void (CPSpinButton::*style)()) {
-    return [style](Object& self, const MethodTable::Arguments&) {
-        (static_cast<CPSpinButton&>(self).*style)();
-        return Value();
-    };
-}
-
 // A list of the same kind holding the same items, so that two panes never share one list.
 Value copyOfList(const Value& list) {
     if (!list.isList()) return list;
@@ -29,9 +22,9 @@ Value copyOfList(const Value& list) {
 
 MethodTable& CPSpinButton::classMethods() {
     static MethodTable table(&CPSpinEditor::classMethods(), {
-        {"centered", styleOperation(&CPSpinButton::centered)},
-        {"leftJustified", styleOperation(&CPSpinButton::leftJustified)},
-        {"rightJustified", styleOperation(&CPSpinButton::rightJustified)},
+        {"centered", MethodTable::action(&CPSpinButton::centered)},
+        {"leftJustified", MethodTable::action(&CPSpinButton::leftJustified)},
+        {"rightJustified", MethodTable::action(&CPSpinButton::rightJustified)},
         {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
              return static_cast<CPSpinButton&>(self).cpStyle();
          }},

@@ -18,22 +18,15 @@ namespace {
 
 constexpr std::int64_t RepeatDelay = 300;  // ms after the press before the arrows repeat
 
-MethodTable::Method stepOperation(void (CPSpinEditor::*operation)()) {
-    return [operation](Object& self, const MethodTable::Arguments&) {
-        (static_cast<CPSpinEditor&>(self).*operation)();
-        return Value();
-    };
-}
-
 }  // namespace
 
 MethodTable& CPSpinEditor::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"increment", stepOperation(&CPSpinEditor::increment)},
-        {"decrement", stepOperation(&CPSpinEditor::decrement)},
-        {"shiftLeft", stepOperation(&CPSpinEditor::shiftLeft)},
-        {"shiftRight", stepOperation(&CPSpinEditor::shiftRight)},
-        {"valueChanged", stepOperation(&CPSpinEditor::valueChanged)},
+        {"increment", MethodTable::action(&CPSpinEditor::increment)},
+        {"decrement", MethodTable::action(&CPSpinEditor::decrement)},
+        {"shiftLeft", MethodTable::action(&CPSpinEditor::shiftLeft)},
+        {"shiftRight", MethodTable::action(&CPSpinEditor::shiftRight)},
+        {"valueChanged", MethodTable::action(&CPSpinEditor::valueChanged)},
         {"min", [](Object& self, const MethodTable::Arguments&) {
              return boundValue(static_cast<CPSpinEditor&>(self).min());
          }},
