@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/PaneFixture.h"
+#include "foundation/PaneTestKit.h"
 #include "quorvel/host/Bitmap.h"
 #include "quorvel/host/ColorConstants.h"
 #include "quorvel/host/Notifier.h"
@@ -53,13 +54,6 @@ struct EventRecorder {
     std::size_t count() const { return entries.size(); }
     void clear() { entries.clear(); }
 };
-
-// A pixel of an open pane as it is on screen, in the pane's coordinates.
-inline host::Color screenPixel(const host::Window& pane, host::Point p) {
-    auto& system = host::WindowSystem::current();
-    const host::Point device = system.clientDeviceRect(pane.handle()).origin + p;
-    return system.surface(pane.handle())->pixel(device);
-}
 
 // The fixture's window with the bell count cleared; panes are placed with `open`.
 class SpinFixture : public PaneFixture {
