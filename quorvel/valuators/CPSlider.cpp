@@ -143,13 +143,16 @@ void CPSlider::button2Down(Point) {
     setFocus();
     bool started = false;
     const auto pressedAt = Notifier::millisecondClockValue();
-    whileMouseStillDown([&] {
+    auto step = [&] {
         const bool due = !started || Notifier::millisecondClockValue() > pressedAt + StepRepeatDelay;
         const Point pointer = mouseLocation();
         if (!due || !rect().containsPoint(pointer)) return;
         button2StillDown(pointer);
         started = true;
-    });
+    };
+    // The first step comes with the press itself, not with the loop's first timer tick.
+    step();
+    whileMouseStillDown(step);
 }
 
 // --- Colours and life ---------------------------------------------------------------------------

@@ -199,7 +199,7 @@ TEST_F(CPSliderTest, RightButtonStepsAtOnceThenAfter300Milliseconds) {
     Notifier::run();
     EXPECT_EQ(horizontal->value(), 6);
     ASSERT_EQ(stepTimes.size(), 3u);
-    EXPECT_LE(stepTimes[0], start + 50);  // the first pass of the mouse loop
+    EXPECT_EQ(stepTimes[0], start);  // with the press itself
     EXPECT_GT(stepTimes[1], start + 300);
     EXPECT_LE(stepTimes[1], start + 350);
     EXPECT_LE(stepTimes[2], stepTimes[1] + 50);
