@@ -13,8 +13,8 @@
 namespace quorvel::host {
 
 // The user functions of the window system as the panes call them. Each one is the Win32
-// function of the same name over the WindowSystem and the Notifier; the spec-style names
-// follow the naming rule (`setScrollRange:bar:min:max:redraw:` ->
+// function of the same name over the WindowSystem and the Notifier; an operation whose name
+// has several keywords joins them (`setScrollRange:bar:min:max:redraw:` ->
 // `setScrollRangeBarMinMaxRedraw`).
 class UserLibrary {
 public:

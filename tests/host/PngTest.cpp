@@ -54,7 +54,7 @@ Bytes zlibStored(const Bytes& raw) {
     return out;
 }
 
-struct PngSpec {
+struct PngImage {
     std::uint32_t width, height;
     std::uint8_t depth, colourType;
     std::vector<Bytes> rows;   // packed pixels per row, without the filter byte
@@ -62,17 +62,17 @@ struct PngSpec {
     Bytes transparency = {};   // tRNS, when given
 };
 
-Bytes encodePng(const PngSpec& spec) {
+Bytes encodePng(const PngImage& image) {
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
-    put32(header, spec.width);
-    put32(header, spec.height);
-    header.insert(header.end(), {spec.depth, spec.colourType, 0, 0, 0});
+    put32(header, image.width);
+    put32(header, image.height);
+    header.insert(header.end(), {image.depth, image.colourType, 0, 0, 0});
     chunk(out, "IHDR", header);
-    if (!spec.palette.empty()) chunk(out, "PLTE", spec.palette);
-    if (!spec.transparency.empty()) chunk(out, "tRNS", spec.transparency);
+    if (!image.palette.empty()) chunk(out, "PLTE", image.palette);
+    if (!image.transparency.empty()) chunk(out, "tRNS", image.transparency);
     Bytes raw;
-    for (const Bytes& row : spec.rows) {
+    for (const Bytes& row : image.rows) {
         raw.push_back(0);
         raw.insert(raw.end(), row.begin(), row.end());
     }
@@ -109,7 +109,7 @@ void expectErrorNamingFile(const std::function<void()>& action, const std::strin
 
 TEST(Png, EveryColourTypeReadsAsOpaqueColourWithAlphaOverWhite) {
     TempDirectory directory;
-    struct Case { const char* name; PngSpec spec; std::vector<Color> expected; };
+    struct Case { const char* name; PngImage image; std::vector<Color> expected; };
     const Case cases[] = {
         {"rgb8", {2, 1, 8, 2, {{255, 0, 0, 1, 2, 3}}}, {rgb(255, 0, 0), rgb(1, 2, 3)}},
         {"rgb16", {1, 1, 16, 2, {{0x12, 0x00, 0x34, 0xFF, 0xAB, 0x01}}}, {rgb(0x12, 0x34, 0xAB)}},
@@ -125,9 +125,9 @@ TEST(Png, EveryColourTypeReadsAsOpaqueColourWithAlphaOverWhite) {
     };
     for (const Case& c : cases) {
         const std::string path = directory.file(std::string(c.name) + ".png");
-        writeFile(path, encodePng(c.spec));
+        writeFile(path, encodePng(c.image));
         const Surface surface = PngCodec::read(path);
-        EXPECT_EQ(surface.extent(), Point(static_cast<int>(c.spec.width), static_cast<int>(c.spec.height))) << c.name;
+        EXPECT_EQ(surface.extent(), Point(static_cast<int>(c.image.width), static_cast<int>(c.image.height))) << c.name;
         EXPECT_EQ(pixelsOf(surface), c.expected) << c.name;
     }
 }
