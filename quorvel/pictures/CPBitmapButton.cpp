@@ -26,6 +26,18 @@ constexpr int EmptyFocusInset = 6;
 constexpr int MapVirtualKeyToChar = 2;
 constexpr char32_t SpaceCharacter = U' ';
 
+// Sets a flag for as long as it lives.
+class RaisedWhile {
+public:
+    explicit RaisedWhile(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedWhile() { m_flag = false; }
+    RaisedWhile(const RaisedWhile&) = delete;
+    RaisedWhile& operator=(const RaisedWhile&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 CPBitmapButton& buttonOf(Object& self) {
     return static_cast<CPBitmapButton&>(self);
 }
@@ -149,11 +161,7 @@ void CPBitmapButton::highlight() {
     drawButtonBorder("in");
     if (!m_onPicture) return;
     // The face is repainted with the on-picture; the sunken border stays as drawn.
-    struct ShowOnPicture {
-        bool& flag;
-        ~ShowOnPicture() { flag = false; }
-    } showing{m_showingOnPicture};
-    m_showingOnPicture = true;
+    const RaisedWhile showing(m_showingOnPicture);
     invalidateRect(face());
     updateWindow();
 }
@@ -175,6 +183,7 @@ void CPBitmapButton::button1Down(Point) {
     setFocus();
     press();
     bool inside = true;
+    const RaisedWhile tracking(m_trackingMouse);
     whileMouseStillDown([this, &inside] {
         const bool over = rect().containsPoint(mouseLocation());
         if (over && !inside) {
@@ -204,8 +213,10 @@ Value CPBitmapButton::wmKeydownWith(WParam w, LParam l) {
     return CPSubPane::wmKeydownWith(w, l);
 }
 
+// A key let go while the mouse holds the button leaves the press to the mouse: it ends
+// with the release, once.
 Value CPBitmapButton::wmKeyupWith(WParam, LParam) {
-    if (m_pressed) sendInputEvent("releaseButton");
+    if (m_pressed && !m_trackingMouse) sendInputEvent("releaseButton");
     return {};
 }
 

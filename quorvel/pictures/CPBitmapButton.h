@@ -69,7 +69,8 @@ public:
     void button1Down(host::Point p) override;
     host::Value characterInput(char32_t c) override;
     host::Value wmKeydownWith(host::WParam w, host::LParam l) override;
-    // Any key-up completes a press that is under way (after the key message is answered).
+    // Any key-up completes a press that is under way (after the key message is answered),
+    // except a press that the mouse still holds.
     host::Value wmKeyupWith(host::WParam w, host::LParam l);
     // A complete click.
     host::Value wmUser99With(host::WParam w, host::LParam l);
@@ -132,6 +133,8 @@ private:
     std::shared_ptr<host::Bitmap> m_onPicture;
     bool m_pressed = false;
     bool m_showingOnPicture = false;
+    // True while button1Down tracks the mouse: key-ups do not complete that press.
+    bool m_trackingMouse = false;
 };
 
 }  // namespace quorvel

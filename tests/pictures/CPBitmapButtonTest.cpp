@@ -109,6 +109,12 @@ TEST_F(CPBitmapButtonTest, MouseClicksOnlyWhenReleasedOverTheButton) {
                  .wait(100).keyDown(VK_SHIFT).wait(10).keyUp(VK_SHIFT);
          },
          {}, {}, {"in", "out"}},
+        {"a key goes up while the mouse holds the button",
+         [&](InputScript& s, const Window& b) {
+             s.wait(10).press(b, in).wait(50).keyDown(VK_SHIFT).wait(50).keyUp(VK_SHIFT)
+                 .wait(100).release(b, in);
+         },
+         {150}, {"sunken"}, {"in", "out", "clicked"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

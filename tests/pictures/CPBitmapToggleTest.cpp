@@ -68,14 +68,16 @@ TEST_F(CPBitmapToggleTest, EveryCompletedClickFlipsTheValue) {
     Notifier::script().at(start + 10).click(*toggle, {5, 5})                 // mouse
         .at(start + 700).keyDown(VK_SPACE).at(start + 750).keyUp(VK_SPACE)   // space bar
         .at(start + 800).press(*toggle, {5, 5}).at(start + 850).move(*toggle, {-5, 5})
-        .at(start + 900).release(*toggle, {-5, 5});                          // dragged off
-    Notifier::run();
+        .at(start + 900).release(*toggle, {-5, 5})                           // dragged off
+        .at(start + 1600).press(*toggle, {5, 5}).at(start + 1620).keyDown(VK_SHIFT)
+        .at(start + 1640).keyUp(VK_SHIFT).at(start + 1700).release(*toggle, {5, 5});
+    Notifier::run();   // a key let go while the mouse holds the toggle does not click it
     toggle->sendMessage(WM_USER + 99);
-    EXPECT_EQ(values, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(values, (std::vector<bool>{true, false, true, false}));
     toggle->syncControlEvent(BN_CLICKED);   // clicked, but the value stays
     Notifier::run();
-    EXPECT_EQ(clicks, 4);
-    EXPECT_TRUE(toggle->selection());
+    EXPECT_EQ(clicks, 5);
+    EXPECT_FALSE(toggle->selection());
 }
 
 TEST_F(CPBitmapToggleTest, SelectionByProgramFiresNothingAndRepaintsOnlyOnAChange) {
