@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/host/WindowConstants.h"
@@ -139,7 +140,12 @@ int CPValuator::scaledValue(int extent) const {
 
 int CPValuator::valueAtOffset(int offset, int extent) const {
     const std::int64_t range = std::int64_t(max()) - min();
-    return static_cast<int>(floorDiv64(std::int64_t(offset) * range, extent) + min());
+    return saturated(floorDiv64(std::int64_t(offset) * range, extent) + min());
+}
+
+int CPValuator::saturated(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 Rectangle CPValuator::invalidRect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,8 +50,10 @@ public:
     // The value clamped to the present bounds, the minimum first and the maximum last (so
     // with min > max every value becomes max). Absent stays absent.
     std::optional<int> bounded(std::optional<int> v) const;
-    void increment() { internalValue(value() + 1); }
-    void decrement() { internalValue(value() - 1); }
+    // One step up or down; at the ends of the integers the value stays put rather than
+    // wrapping round to the other end.
+    void increment() { internalValue(saturated(std::int64_t(value()) + 1)); }
+    void decrement() { internalValue(saturated(std::int64_t(value()) - 1)); }
     int contents() const { return value(); }
     bool contents(std::optional<int> v) { return value(v); }
 
@@ -59,8 +62,12 @@ public:
     // then at the minimum as much as at the maximum, and the pane shows the empty end.
     int scaledValue(int extent) const;
     // The other way: the value an offset within 0..extent means, (offset * (max - min)) //
-    // extent + min, not clamped. Needs a positive extent.
+    // extent + min, not clamped to the bounds but kept within the integers (an offset before
+    // the track's start on a range that begins near the smallest integer must not wrap round
+    // to a large value). Needs a positive extent.
     int valueAtOffset(int offset, int extent) const;
+    // A wide intermediate result kept within the integers.
+    static int saturated(std::int64_t v);
 
     // The area repainted when the value changes: `rect` inset by 2.
     virtual host::Rectangle invalidRect() const;

@@ -1,6 +1,7 @@
 #include "quorvel/valuators/CPVerticalSlider.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quorvel {
 
@@ -29,7 +30,7 @@ int CPVerticalSlider::travel() const {
 
 int CPVerticalSlider::valueAtThumbPosition(Point p) const {
     const int t = valueAtOffset(p.y - 2, travel());
-    return max() - (t - min());
+    return saturated(std::int64_t(max()) - (std::int64_t(t) - min()));
 }
 
 void CPVerticalSlider::button2StillDown(Point p) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
 #include "ValuatorTestKit.h"
@@ -104,6 +105,22 @@ TEST_F(CPSliderTest, ThumbPositionMeansAValue) {
     // A thumb that cannot move means no new value.
     EXPECT_EQ(sliderOfExtent(false, {25, 20}, 1, 10, 4)->pointToValue({2, 2}), 4);
     EXPECT_EQ(sliderOfExtent(true, {20, 20}, 1, 10, 4)->pointToValue({2, 2}), 4);
+}
+
+TEST_F(CPSliderTest, PositionsOffTheTrackOfAFullIntegerRangeDoNotWrapRound) {
+    // A click near the track's start asks for a thumb left of (or below) the track: a value
+    // beyond the minimum, which the assignment clamps to it.
+    struct Case { bool vertical; Point thumb; int value; };
+    const Case cases[] = {
+        {false, {-8, 2}, INT_MIN}, {false, {77, 2}, INT_MAX}, {false, {90, 2}, INT_MAX},
+        {true, {2, 90}, INT_MIN},  {true, {2, 2}, INT_MAX},   {true, {2, -8}, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        auto pane = sliderOfExtent(c.vertical, c.vertical ? Point(20, 100) : Point(100, 20),
+                                   INT_MIN, INT_MAX, 0);
+        pane->value(pane->pointToValue(c.thumb));
+        EXPECT_EQ(pane->value(), c.value) << orientation(c.vertical) << " " << c.thumb;
+    }
 }
 
 TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {

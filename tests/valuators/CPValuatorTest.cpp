@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
 #include "ValuatorTestKit.h"
@@ -128,6 +129,22 @@ TEST_F(CPValuatorTest, KeysStepWithinTheBounds) {
         EXPECT_EQ(log.entries.size(), c.fires ? 2u : 0u) << "key " << c.key;
     }
     EXPECT_TRUE(pane->haveFocus());  // the arrows step the value instead of moving the focus
+}
+
+TEST_F(CPValuatorTest, StepsAtTheEndsOfTheIntegersDoNotWrapRound) {
+    struct Case { int value; bool up; int expected; };
+    const Case cases[] = {
+        {INT_MAX, true, INT_MAX},      {INT_MIN, false, INT_MIN},
+        {INT_MAX, false, INT_MAX - 1}, {INT_MIN, true, INT_MIN + 1},
+    };
+    for (const Case& c : cases) {
+        CPValuator pane;
+        pane.max(INT_MAX);
+        pane.min(INT_MIN);
+        pane.value(c.value);
+        c.up ? pane.increment() : pane.decrement();
+        EXPECT_EQ(pane.value(), c.expected) << c.value << (c.up ? " up" : " down");
+    }
 }
 
 TEST_F(CPValuatorTest, TabMovesTheFocusOn) {
