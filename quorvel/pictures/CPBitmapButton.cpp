@@ -243,8 +243,14 @@ void CPBitmapButton::gettingFocus() {
     drawFocusRect();
 }
 
+// A press still held by the space bar ends without `clicked`: its key-up goes to the window
+// that took the focus, and a later key-up here must not complete it.
 void CPBitmapButton::losingFocus() {
     drawFocusRect();
+    if (m_pressed) {
+        m_pressed = false;
+        unHighlight();
+    }
     CPSubPane::losingFocus();
 }
 

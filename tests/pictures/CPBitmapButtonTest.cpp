@@ -154,6 +154,21 @@ TEST_F(CPBitmapButtonTest, SpaceBarPressesOnKeyDownAndClicksOnTheNextKeyUp) {
     EXPECT_EQ(look(*button), "raised");
 }
 
+TEST_F(CPBitmapButtonTest, LosingTheFocusWhileTheSpaceBarHoldsTheButtonEndsThePress) {
+    auto other = place(std::make_shared<CPBitmapButton>(), {120, 20, 200, 60});
+    button->setFocus();
+    probe->after(50, [&] { other->setFocus(); });
+    Notifier::script().at(start + 10).keyDown(VK_SPACE).at(start + 100).keyUp(VK_SPACE);
+    Notifier::run();
+    ASSERT_TRUE(other->haveFocus());
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(look(*button), "raised");
+    button->setFocus();   // a later key-up has no press to complete
+    Notifier::script().at(start + 200).key('A');
+    Notifier::run();
+    EXPECT_EQ(std::count(button->log.begin(), button->log.end(), "clicked"), 0);
+}
+
 TEST_F(CPBitmapButtonTest, MessagesAndNotificationsClick) {
     button->sendMessage(WM_USER + 99);
     EXPECT_EQ(button->log, (Log{"in", "out", "clicked"}));
