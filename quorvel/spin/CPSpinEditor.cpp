@@ -59,6 +59,9 @@ void CPSpinEditor::fields(Fields list) {
 }
 
 void CPSpinEditor::fieldsKeepingCurrent(Fields list) {
+    // A field taken out no longer draws on this editor nor reaches back into it.
+    for (const auto& field : m_fields)
+        if (std::find(list.begin(), list.end(), field) == list.end()) field->parent(nullptr);
     for (const auto& field : list) field->parent(this);
     m_fields = std::move(list);
 }

@@ -119,8 +119,9 @@ protected:
     // Makes `field` current without the focus handling of `moveCurrentTo` unless the pane
     // has the focus (then only one field is shown inverted).
     void takeCurrent(const std::shared_ptr<SpinField>& field);
-    // Stores a new list of fields (their parent becomes this editor) and keeps the current
-    // field as it is; the caller sees to it that the current field stays in the list.
+    // Stores a new list of fields (their parent becomes this editor; fields left out lose
+    // it) and keeps the current field as it is; the caller sees to it that the current
+    // field stays in the list.
     void fieldsKeepingCurrent(Fields list);
     // While the window exists: lay out again and repaint the whole pane.
     void layOutAgain();

@@ -308,6 +308,30 @@ TEST_F(CPSpinEditorTest, FirstEditableFieldBecomesCurrent) {
     EXPECT_EQ(editor->currentField(), nullptr);
 }
 
+// A field the caller keeps after giving the editor other fields belongs to it no more: it
+// neither paints over the new fields nor reaches back into an editor that is gone.
+TEST_F(CPSpinEditorTest, FieldsTakenOutNoLongerDrawOnTheEditor) {
+    const Point oldPlace = hours->rect()->origin + Point(3, 3);
+    editor->fields({minutes});
+    editor->reframe();
+    editor->doGraphics([&] { editor->pen()->fillColor(Rectangle(oldPlace, oldPlace + 1), ClrRed); });
+    hours->value(Value(11));
+    hours->gettingFocus();
+    EXPECT_EQ(screenPixel(*editor, oldPlace), ClrRed);
+    editor->fields({hours, minutes});  // taken back in, it draws again
+    hours->value(Value(12));
+    EXPECT_NE(screenPixel(*editor, oldPlace), ClrRed);
+
+    auto kept = numberField(1, 0, 9);
+    auto lone = std::make_shared<CPSpinEditor>();
+    lone->fields({kept});
+    lone->fields({numberField(2, 0, 9)});
+    lone.reset();
+    kept->value(Value(3));
+    kept->losingFocus();
+    EXPECT_EQ(kept->value(), Value(3));
+}
+
 TEST_F(CPSpinEditorTest, EditorWithoutEditableFieldsIgnoresInput) {
     editor->fields({});
     editor->reframe();
