@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
 #include "quorvel/host/BitmapDictionary.h"
@@ -94,6 +96,25 @@ TEST_F(CPBitmapPaneTest, PlacementAtItsOwnSizeOrStretchedOverThePane) {
         pane->cpStyle(c.placement);
         place(pane, {10, 10, 18, 14});
         EXPECT_EQ(screenPixel(*pane, c.at), c.shown);
+        window->removeSubpane(*pane);
+    }
+}
+
+TEST_F(CPBitmapPaneTest, MonochromeBitmapTakesThePanesColours) {
+    auto bell = BitmapDictionary::global()->at("bell");
+    ASSERT_TRUE(bell && bell->isMono());
+    for (const char* placement : {"fixedSize", "stretchToFit"}) {
+        SCOPED_TRACE(placement);
+        auto pane = std::make_shared<CPBitmapPane>();
+        pane->contents(bell);
+        pane->cpStyle(std::string(placement));
+        pane->foreColor(ClrRed);
+        pane->backColor(ClrBlue);
+        place(pane, Rectangle::originExtent({10, 10}, bell->extent()));
+        std::set<Color> shown;
+        for (int y = 0; y < bell->height(); ++y)
+            for (int x = 0; x < bell->width(); ++x) shown.insert(screenPixel(*pane, {x, y}));
+        EXPECT_EQ(shown, (std::set<Color>{ClrRed, ClrBlue}));
         window->removeSubpane(*pane);
     }
 }
