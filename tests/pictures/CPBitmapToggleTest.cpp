@@ -219,6 +219,31 @@ TEST_F(CPBitmapToggleTest, FocusFrameSurroundsTheTitleOrTheWholePane) {
     }
 }
 
+TEST_F(CPBitmapToggleTest, SelectedToggleFramesTheOnPictureItShows) {
+    struct Case {
+        bool selected;
+        Rectangle frame;
+    };
+    const Case cases[] = {
+        {false, Rectangle(15, 15, 25, 25).expandBy(1)},   // the 10 x 10 picture, centred
+        {true, Rectangle(10, 10, 30, 30).expandBy(1)},    // the 20 x 20 on-picture
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected ? "selected" : "not selected");
+        auto toggle = std::make_shared<CPBitmapToggle>();
+        toggle->bitmap(solidBitmap({10, 10}, ClrRed));
+        toggle->onBitmap(solidBitmap({20, 20}, ClrBlue));
+        toggle->selection(c.selected);
+        place(toggle, {20, 20, 60, 60});
+        const auto before = screenShot(*toggle);
+        toggle->setFocus();
+        EXPECT_EQ(differenceBox(before, screenShot(*toggle), toggle->extent()), c.frame);
+        window->setFocus();
+        EXPECT_EQ(screenShot(*toggle), before);
+        window->removeSubpane(*toggle);
+    }
+}
+
 TEST_F(CPBitmapToggleTest, SuggestedSizeIsTextAndPictureSideBySide) {
     struct Case {
         const char* title;
