@@ -391,4 +391,7 @@ TEST_F(CPBitmapButtonTest, BuilderCopiesPicturesAndStyleAndTakesPicturesFromOthe
     EXPECT_EQ(target.styles(),
               (CPSubPane::Names{"defaultStyle", "defaultPushButton", "cancelPushButton"}));
     EXPECT_EQ(target.attributeEditorName(), "DX2BitmapPicker");
+    EXPECT_EQ(target.mutationTypes(), (CPSubPane::Names{"Button", "CPBitmapButton"}));
+    EXPECT_EQ(target.mutationExceptions(),
+              (CPSubPane::Names{"Toggle", "CPHorizontalPictureButton"}));
 }

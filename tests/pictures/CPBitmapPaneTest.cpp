@@ -169,6 +169,8 @@ TEST_F(CPBitmapPaneTest, BuilderAnswers) {
     EXPECT_EQ(target.styles(), (CPSubPane::Names{"fixedSize", "stretchToFit"}));
     EXPECT_EQ(target.mutationTypes(),
               (CPSubPane::Names{"Button", "CPBitmapButton", "CPBitmapPane"}));
+    EXPECT_EQ(target.mutationExceptions(),
+              (CPSubPane::Names{"Toggle", "CPHorizontalPictureButton"}));
     EXPECT_FALSE(target.isATabStop());
     EXPECT_FALSE(target.usesFocus());
     EXPECT_EQ(target.attributeEditorName(), "DXBitmapPicker");
