@@ -176,8 +176,9 @@ public:
     virtual bool disabled() const;
 
     // --- Events ---------------------------------------------------------------------------
-    // Runs the handlers of the event and answers the last answer (absent when none).
-    Value event(const std::string& name, const std::vector<Value>& arguments = {});
+    // Runs the handlers of the event and answers the last answer (absent when none). A pane
+    // may replace it to fire one event under another name.
+    virtual Value event(const std::string& name, const std::vector<Value>& arguments = {});
     void when(const std::string& name, EventTable::Handler handler);
     void when(const std::string& name, std::function<void()> action);
 

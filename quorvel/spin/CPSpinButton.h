@@ -22,7 +22,8 @@ public:
     static EventNames supportedEvents();
 
     // Fires the event by name, `valueChanged` as `select`.
-    host::Value event(const std::string& name, const std::vector<host::Value>& arguments = {});
+    host::Value event(const std::string& name,
+                      const std::vector<host::Value>& arguments = {}) override;
     // Fires select.
     void valueChanged() override;
     // The previous item (wrapping from the first to the last).

@@ -62,7 +62,8 @@ TEST_F(CPSpinButtonTest, ValueChangedIsReportedAsSelect) {
     button->event("valueChanged");
     button->valueChanged();
     button->perform("valueChanged");
-    EXPECT_EQ(log.names(), (std::vector<std::string>{"select", "select", "select"}));
+    static_cast<Window&>(*button).event("valueChanged");  // as the host fires it
+    EXPECT_EQ(log.names(), (std::vector<std::string>{"select", "select", "select", "select"}));
     EXPECT_EQ(CPSpinButton::supportedEvents(),
               (CPSubPane::EventNames{"getContents", "getPopupMenu", "select"}));
 }
