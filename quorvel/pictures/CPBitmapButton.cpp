@@ -9,6 +9,7 @@
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/UserLibrary.h"
 #include "quorvel/host/ClipScope.h"
+#include "quorvel/pictures/RaisedWhile.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {
@@ -25,18 +26,6 @@ constexpr int MinimumTop = 2;
 constexpr int EmptyFocusInset = 6;
 constexpr int MapVirtualKeyToChar = 2;
 constexpr char32_t SpaceCharacter = U' ';
-
-// Sets a flag for as long as it lives.
-class RaisedWhile {
-public:
-    explicit RaisedWhile(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RaisedWhile() { m_flag = false; }
-    RaisedWhile(const RaisedWhile&) = delete;
-    RaisedWhile& operator=(const RaisedWhile&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 CPBitmapButton& buttonOf(Object& self) {
     return static_cast<CPBitmapButton&>(self);

@@ -10,6 +10,7 @@
 #include "quorvel/host/HostError.h"
 #include "quorvel/host/Pen.h"
 #include "quorvel/host/ClipScope.h"
+#include "quorvel/pictures/RaisedWhile.h"
 
 namespace quorvel {
 
@@ -337,6 +338,7 @@ void CPValueSet::backColor(Color c) {
 // The highlight follows the pointer apart from the selection, which changes on release.
 void CPValueSet::button1Down(Point) {
     setFocus();
+    const RaisedWhile tracking(m_trackingMouse);
     Point current = m_selection;
     whileMouseStillDown([this, &current] {
         const Point cell = cellForPoint(mouseLocation());
@@ -379,8 +381,10 @@ std::optional<Point> CPValueSet::keyTarget(int virtualKey) const {
 }
 
 // Arrows, Home and End select a cell of the grid (no wrap-around) and fire `select`, also
-// when the cell is the selected one; Tab moves the focus on.
+// when the cell is the selected one; Tab moves the focus on. While the mouse is held the
+// pointer alone moves the highlight, so keys are ignored.
 Value CPValueSet::virtualKeyInputWithKeys(int virtualKey, int keys) {
+    if (m_trackingMouse) return {};
     if (virtualKey == VK_TAB) {
         tabWithKeys(keys);
         return {};

@@ -122,6 +122,8 @@ private:
     host::Point m_columnsRows{2, 2};
     std::shared_ptr<host::Bitmap> m_bitmap;
     host::Point m_selection{1, 1};
+    // True while button1Down tracks the mouse.
+    bool m_trackingMouse = false;
 };
 
 }  // namespace quorvel

@@ -143,6 +143,12 @@ TEST_F(CPValueSetTest, HighlightFollowsThePointerAndTheSelectionChangesOnRelease
              s.wait(10).press(pane, middleOf({1, 1})).wait(100).release(pane, {10, 70});
          },
          {80}, {"(1,1)"}, {}, {2, 1}},
+        {"an arrow key while the mouse is held",
+         [&](InputScript& s) {
+             s.wait(10).press(pane, middleOf({1, 1})).wait(100).move(pane, middleOf({1, 2}))
+                 .wait(50).key(VK_LEFT).wait(50).release(pane, middleOf({1, 2}));
+         },
+         {180}, {"(1,2)"}, {"select(1,2)"}, {1, 2}},
     };
     ASSERT_EQ(highlighted(), "(1,1)");
     for (const Case& c : cases) {
