@@ -44,6 +44,17 @@ void BuilderTextWriter::collection(std::string_view keyword, std::string_view ad
     m_stream << "\n" << inner << "yourself\n" << m_indent << ")";
 }
 
+void BuilderTextWriter::literalCollection(std::string_view keyword, std::string_view addSelector,
+                                          const std::vector<std::string>& literals) {
+    const std::string inner = m_indent + "    ";
+    const std::string element = m_indent + "        ";
+    message(std::string(keyword) + "(");
+    m_stream << "\n" << inner << "OrderedCollection new";
+    for (const std::string& literalText : literals)
+        m_stream << "\n" << element << addSelector << literalText << ";";
+    m_stream << "\n" << element << "yourself\n" << m_indent << ")";
+}
+
 std::string BuilderTextWriter::literal(long long number) {
     return std::to_string(number);
 }

@@ -53,6 +53,18 @@ public:
     void collection(std::string_view keyword, std::string_view addSelector,
                     const std::vector<ElementWriter>& elements);
 
+    // The collection form for elements that are single values (row or column names): each
+    // element is one message line, and "yourself" ends the cascade at the same depth:
+    //   <indent>rowHeaders: (
+    //   <indent>    OrderedCollection new
+    //   <indent>        add: 'Jan';
+    //   <indent>        add: 'Feb';
+    //   <indent>        yourself
+    //   <indent>)
+    // `literals` are the elements' source texts (see `quotedText`, `literal`).
+    void literalCollection(std::string_view keyword, std::string_view addSelector,
+                           const std::vector<std::string>& literals);
+
     // Source-text forms of single values.
     static std::string literal(long long number);
     static std::string literal(bool flag);

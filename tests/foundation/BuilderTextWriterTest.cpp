@@ -58,3 +58,30 @@ TEST(BuilderTextWriter, CollectionSpansSeveralLines) {
               "        yourself\n"
               "    )");
 }
+
+TEST(BuilderTextWriter, CollectionOfSingleValuesHasOneLinePerElement) {
+    struct Case { std::vector<std::string> names; std::string text; };
+    const Case cases[] = {
+        {{"Jan", "Feb"},
+         ";\n"
+         "    rowHeaders: (\n"
+         "        OrderedCollection new\n"
+         "            add: 'Jan';\n"
+         "            add: 'Feb';\n"
+         "            yourself\n"
+         "    )"},
+        {{},
+         ";\n"
+         "    rowHeaders: (\n"
+         "        OrderedCollection new\n"
+         "            yourself\n"
+         "    )"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream s;
+        std::vector<std::string> literals;
+        for (const std::string& name : c.names) literals.push_back(BuilderTextWriter::quotedText(name));
+        BuilderTextWriter(s, "    ").literalCollection("rowHeaders: ", "add: ", literals);
+        EXPECT_EQ(s.str(), c.text) << c.names.size() << " names";
+    }
+}
