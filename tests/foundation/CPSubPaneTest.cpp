@@ -261,6 +261,20 @@ TEST_F(CPSubPaneTest, InDramyxWhenDrawnAwayFromTheOrigin) {
     canvas->release();
 }
 
+TEST_F(CPSubPaneTest, CurrentClipRectIsTheAreaBeingPainted) {
+    struct Pane : CPSubPane {
+        void displayWithInRect(Pen&, const Rectangle&) override { clips.push_back(currentClipRect()); }
+        std::vector<Rectangle> clips;
+    };
+    auto pane = place(std::make_shared<Pane>(), {30, 20, 130, 70});
+    EXPECT_EQ(pane->clips, std::vector<Rectangle>{pane->rect()});
+    pane->clips.clear();
+    pane->invalidateRect(Rectangle(5, 6, 20, 15));
+    pane->invalidateRect(Rectangle(40, 30, 50, 45));
+    Notifier::run();
+    EXPECT_EQ(pane->clips, std::vector<Rectangle>{Rectangle(5, 6, 50, 45)});
+}
+
 TEST_F(CPSubPaneTest, BuilderDefaults) {
     auto pane = CPSubPane::pObject();
     auto other = CPSubPane::pObject();
