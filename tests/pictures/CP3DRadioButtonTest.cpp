@@ -11,6 +11,7 @@
 #include "quorvel/host/Notifier.h"
 #include "quorvel/host/UserLibrary.h"
 #include "quorvel/host/WindowSystem.h"
+#include "quorvel/pictures/CP3DCheckBox.h"
 #include "quorvel/pictures/CP3DRadioButton.h"
 
 using namespace quorvel;
@@ -152,6 +153,15 @@ TEST_F(CP3DRadioButtonTest, TabEntersEachGroupAtItsSelectedButton) {
     Notifier::run();
     EXPECT_TRUE(radio('E').haveFocus());
     EXPECT_EQ(selections(), "ZaBcdE");
+}
+
+TEST_F(CP3DRadioButtonTest, CheckBoxInTheGroupIsLeftAsItIs) {
+    auto box = std::make_shared<CP3DCheckBox>();   // last of the group D E, checked
+    box->selection(true);
+    place(box, {100, 10, 180, 30});
+    radio('D').selection(true);
+    EXPECT_EQ(selections(), "ZaBcDe");
+    EXPECT_TRUE(box->selection());
 }
 
 TEST_F(CP3DRadioButtonTest, UnknownWindowBeforeTheButtonEndsTheWholeWalk) {
