@@ -171,8 +171,15 @@ void CPBitmapButton::drawButtonBorder(const std::string& style) {
 void CPBitmapButton::button1Down(Point) {
     setFocus();
     press();
-    bool inside = true;
+    if (trackPress())
+        releaseButton();
+    else
+        m_pressed = false;   // the press is over: a later key-up must not complete it
+}
+
+bool CPBitmapButton::trackPress() {
     const RaisedWhile tracking(m_trackingMouse);
+    bool inside = true;
     whileMouseStillDown([this, &inside] {
         const bool over = rect().containsPoint(mouseLocation());
         if (over && !inside) {
@@ -183,10 +190,7 @@ void CPBitmapButton::button1Down(Point) {
             inside = false;
         }
     });
-    if (inside)
-        releaseButton();
-    else
-        m_pressed = false;   // the press is over: a later key-up must not complete it
+    return inside;
 }
 
 Value CPBitmapButton::characterInput(char32_t c) {

@@ -126,6 +126,9 @@ private:
         std::optional<host::Rectangle> titleBox;
     };
     ContentLayout contentLayout(const std::shared_ptr<host::Bitmap>& shown) const;
+    // Follows the mouse until the buttons are up, showing the held-down look while the
+    // pointer is over the button; answers whether it was released there.
+    bool trackPress();
     host::Rectangle face() const;
 
     std::optional<std::string> m_title;

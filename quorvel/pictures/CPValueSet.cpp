@@ -338,6 +338,16 @@ void CPValueSet::backColor(Color c) {
 // The highlight follows the pointer apart from the selection, which changes on release.
 void CPValueSet::button1Down(Point) {
     setFocus();
+    const Point released = trackPointer();
+    if (released == NoCell) {
+        highlightCell(m_selection);   // released off the grid: the selection stays
+        return;
+    }
+    m_selection = released;
+    event("select");
+}
+
+Point CPValueSet::trackPointer() {
     const RaisedWhile tracking(m_trackingMouse);
     Point current = m_selection;
     whileMouseStillDown([this, &current] {
@@ -352,12 +362,7 @@ void CPValueSet::button1Down(Point) {
         highlightCell(cell);
         current = cell;
     });
-    if (current == NoCell) {
-        highlightCell(m_selection);   // released off the grid: the selection stays
-        return;
-    }
-    m_selection = current;
-    event("select");
+    return current;
 }
 
 void CPValueSet::button1DoubleClick(Point p) {

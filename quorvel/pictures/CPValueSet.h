@@ -115,6 +115,9 @@ private:
     // Visits the cells column by column, top to bottom, with their rectangles from `origin`.
     template <typename Visit>
     void forEachCell(host::Point origin, Visit visit) const;
+    // Moves the highlight with the pointer until the buttons are up; answers the cell it was
+    // released on, (0, 0) off the grid.
+    host::Point trackPointer();
     // The cell a key names, or nullopt for keys that name none.
     std::optional<host::Point> keyTarget(int virtualKey) const;
 
