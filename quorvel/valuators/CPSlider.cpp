@@ -122,7 +122,7 @@ Point CPSlider::dragFormOriginConstrainedBy(const Bitmap& bitmap, Point origin,
                                             const Rectangle& bounds) {
     Rectangle shown = Rectangle::originExtent(origin, bitmap.extent());
     const Point grab = mouseLocation() - shown.origin;
-    whileMouseStillDown([&] {
+    auto step = [&] {
         const Point p = constrain(mouseLocation() - grab, shown.extent(), bounds);
         if (p == shown.origin) return;
         const Rectangle next = shown.moveTo(p);
@@ -134,7 +134,15 @@ Point CPSlider::dragFormOriginConstrainedBy(const Bitmap& bitmap, Point origin,
         shown = next;
         valuePrivate(pointToValue(p));
         event("valueChanging");
-    });
+    };
+    try {
+        whileMouseStillDown(step);
+    } catch (...) {
+        // A handler that throws ends the drag where it is: the value is the one the thumb's
+        // last place means; the repaint puts the thumb where that value says.
+        invalidateRect(invalidRect());
+        throw;
+    }
     valuePrivate(std::nullopt);
     return shown.origin;
 }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <sstream>
+#include <stdexcept>
 
 #include "ValuatorTestKit.h"
 #include "quorvel/host/Bitmap.h"
@@ -9,6 +10,7 @@
 #include "quorvel/host/InputScript.h"
 #include "quorvel/host/Notifier.h"
 #include "quorvel/host/Pen.h"
+#include "quorvel/host/UserLibrary.h"
 #include "quorvel/host/WindowSystem.h"
 #include "quorvel/valuators/CPHorizontalSlider.h"
 #include "quorvel/valuators/CPVerticalSlider.h"
@@ -182,6 +184,20 @@ TEST_F(CPSliderTest, DragThatEndsWhereItStartedStillFiresValueChangedOnce) {
         .wait(100).release(*horizontal, {28, 12});
     Notifier::run();
     EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
+}
+
+TEST_F(CPSliderTest, HandlerThatThrowsDuringADragLeavesTheThumbWhereItsValueSays) {
+    horizontal->when("valueChanging", [] { throw std::runtime_error("handler failed"); });
+    // Grabbed 10 pixels into the thumb and moved to 40: the value 5, whose thumb is at 35.
+    Notifier::script().at(start).press(*horizontal, {28, 10})
+        .wait(100).move(*horizontal, {50, 10})
+        .wait(100).release(*horizontal, {50, 10});
+    EXPECT_THROW(Notifier::run(), std::runtime_error);
+    EXPECT_EQ(UserLibrary::getCapture(), NullHandle);
+    Notifier::run();
+    EXPECT_EQ(horizontal->value(), 5);
+    EXPECT_EQ(horizontal->thumbButtonOrigin(), Point(35, 2));
+    EXPECT_EQ(screenPixel(*horizontal, {58, 10}), horizontal->backColor());  // no thumb left at 40
 }
 
 TEST_F(CPSliderTest, DragKeepsTheThumbInTheTrack) {
