@@ -8,9 +8,16 @@
 #include "quorvel/host/Object.h"
 #include "quorvel/host/WindowConstants.h"
 #include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/Bitmap.h"
+#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/Pen.h"
+#include "quorvel/valuators/CPCircularGauge.h"
 #include "quorvel/valuators/CPGauge.h"
+#include "quorvel/valuators/CPHorizontalBarGauge.h"
 #include "quorvel/valuators/CPHorizontalSlider.h"
 #include "quorvel/valuators/CPValuator.h"
+#include "quorvel/valuators/CPVerticalBarGauge.h"
+#include "quorvel/valuators/CPVerticalSlider.h"
 
 using namespace quorvel;
 using namespace quorvel::host;
@@ -167,6 +174,43 @@ TEST_F(CPValuatorTest, ValueChangeRepaintsTheInnerArea) {
     pane->value(4);
     EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
                     .sameArea(Region(Rectangle(2, 2, 98, 28))));
+}
+
+TEST_F(CPValuatorTest, OnTheBuilderCanvasEveryValuatorLooksAsAtTheOrigin) {
+    // The builder draws a pane at its place on the canvas: the picture must be the pane's own
+    // picture moved there, fill, percentage, pie and thumb included, and nothing outside.
+    const std::vector<std::pair<std::shared_ptr<CPValuator>, Point>> panes{
+        {std::make_shared<CPHorizontalBarGauge>(), {100, 20}},
+        {std::make_shared<CPVerticalBarGauge>(), {30, 100}},
+        {std::make_shared<CPCircularGauge>(), {80, 60}},
+        {std::make_shared<CPHorizontalSlider>(), {100, 20}},
+        {std::make_shared<CPVerticalSlider>(), {20, 100}},
+    };
+    const Point place(37, 23);
+    for (const auto& [pane, extent] : panes) {
+        pane->rectanglePrivate(Rectangle(Point(), extent));
+        pane->reframe();
+        pane->value(6);
+        auto atOrigin = quorvel::testing::picture(*pane);
+        auto canvas = Bitmap::screenExtent(extent + place + Point(10, 10));
+        canvas->pen()->fillColor(canvas->boundingBox(), ClrRed);
+        pane->rectanglePrivate(Rectangle::originExtent(place, extent));
+        pane->displayWithInRectClipRect(*canvas->pen(), pane->rectangle(), pane->rectangle());
+        const Surface& moved = canvas->surface();
+        int differing = 0;
+        for (int y = 0; y < moved.height(); ++y) {
+            for (int x = 0; x < moved.width(); ++x) {
+                const Point p(x, y);
+                const bool inside = pane->rectangle().containsPoint(p);
+                const Color expected = inside ? atOrigin->surface().pixel(p - place) : ClrRed;
+                if (moved.pixel(p) != expected) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << pane->className();
+        atOrigin->release();
+        canvas->release();
+        pane->close();
+    }
 }
 
 TEST_F(CPValuatorTest, BuilderTextNamesOnlyWhatDiffers) {
