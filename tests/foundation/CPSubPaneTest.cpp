@@ -138,7 +138,7 @@ TEST_F(CPSubPaneTest, MouseLoopCleansUpWhenTheActionThrows) {
     Notifier::script().clear();
 }
 
-TEST_F(CPSubPaneTest, PressOnADisabledPaneIsNotHandled) {
+TEST_F(CPSubPaneTest, PressOnADisabledOrInactivePaneIsNotHandled) {
     auto other = place(CPSubPane::pObject(), {100, 10, 150, 40});
     auto pane = place(std::make_shared<CountingPane>(), {10, 10, 60, 40});
     other->setFocus();
@@ -147,6 +147,11 @@ TEST_F(CPSubPaneTest, PressOnADisabledPaneIsNotHandled) {
     EXPECT_EQ(pane->presses, 0);
     EXPECT_TRUE(other->haveFocus());
     pane->enable();
+    WindowSystem::current().setActiveWindow(NullHandle);  // another application is in front
+    EXPECT_TRUE(pane->wmLbuttondownWith(MK_LBUTTON, 0).isAbsent());
+    EXPECT_EQ(pane->presses, 0);
+    EXPECT_TRUE(other->haveFocus());
+    WindowSystem::current().setActiveWindow(window->handle());
     Notifier::script().click(*pane, {3, 3});
     Notifier::run();
     EXPECT_EQ(pane->presses, 1);
