@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "PaneFixture.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
 #include "quorvel/host/BitmapDictionary.h"
 #include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/HostError.h"
 #include "quorvel/host/MessageTable.h"
 #include "quorvel/host/Registry.h"
 #include "quorvel/host/Window.h"
@@ -46,4 +53,31 @@ TEST_F(QuorvelLibraryTest, WindowDefaultHandlersAnswerAbsentAndCarryTheMarker) {
     }
     // A message routed to them gets the default processing: WM_GETTEXT copies the text.
     EXPECT_EQ(window->sendMessage(WM_GETTEXT, 0, 0), 0);
+}
+
+TEST_F(QuorvelLibraryTest, UnreadableBitmapFileStopsNoOtherStartUpStep) {
+    // Resource files are looked up first in QUORVEL_RESOURCES: put a damaged bitmaps.bdt there.
+    namespace fs = std::filesystem;
+    const fs::path directory = fs::temp_directory_path() / ("quorvel-startup-" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+    std::ofstream(directory / "bitmaps.bdt") << "not a bitmap dictionary";
+    ::setenv("QUORVEL_RESOURCES", directory.c_str(), 1);
+    auto dictionary = BitmapDictionary::global();
+    auto littleUpArrow = dictionary->sysAt("littleUpArrow");
+    MessageTable::global().route(132, "somethingElse:with:");
+
+    QuorvelLibrary::load();
+    EXPECT_NE(QuorvelLibrary::startUpError().value_or("").find("bitmaps.bdt"), std::string::npos);
+    EXPECT_EQ(Registry::global().at("QuorvelVersion"), Value("Quorvel Win32 1.10"));
+    EXPECT_EQ(MessageTable::global().handlerName(132), "wmNchittest:with:");
+    EXPECT_EQ(dictionary->sysAt("littleUpArrow"), littleUpArrow);  // what it had stays
+
+    EXPECT_THROW(CPSubPane::initDLL(), HostError);
+    EXPECT_EQ(Registry::global().at("QuorvelVersion"), Value("Quorvel Win32 1.2.0D"));
+    EXPECT_EQ(ColorConstants::pool().at("ClrChiseledgray"), rgb(224, 224, 224));
+
+    ::unsetenv("QUORVEL_RESOURCES");
+    fs::remove_all(directory);
+    QuorvelLibrary::load();
+    EXPECT_FALSE(QuorvelLibrary::startUpError().has_value());
 }
