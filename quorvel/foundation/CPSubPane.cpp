@@ -54,10 +54,10 @@ MethodTable& CPSubPane::classMethods() {
              static_cast<CPSubPane&>(self).asyncControlEvent(args.at(0).asInt());
              return Value();
          }},
+        // Also the builder's name of the plain style: selecting it answers the window style
+        // bits and changes nothing (the tab-stop and group bits the builder set stay).
         {"defaultStyle", [](Object& self, const MethodTable::Arguments&) {
-             auto& pane = static_cast<CPSubPane&>(self);
-             pane.style(pane.defaultStyle());
-             return Value();
+             return Value(static_cast<CPSubPane&>(self).defaultStyle());
          }},
         {"foreColor", [](Object& self, const MethodTable::Arguments&) {
              return Value(static_cast<CPSubPane&>(self).foreColor());

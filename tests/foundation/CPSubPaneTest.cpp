@@ -238,6 +238,13 @@ TEST_F(CPSubPaneTest, WindowMessageAnswers) {
     EXPECT_EQ(pane->defaultStyle(), WS_CHILD | WS_VISIBLE);
 }
 
+TEST_F(CPSubPaneTest, DefaultStyleByNameAnswersTheBitsAndKeepsTheTabStop) {
+    auto pane = CPSubPane::pObject();
+    pane->style(pane->defaultStyle() | WS_TABSTOP | WS_GROUP);
+    EXPECT_EQ(pane->perform("defaultStyle"), Value(WS_CHILD | WS_VISIBLE));
+    EXPECT_EQ(pane->style(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP);
+}
+
 TEST_F(CPSubPaneTest, SyncControlEventIsHandledAfterTheCurrentMessage) {
     struct Pane : CPSubPane {
         void asyncControlEvent(int code) override { codes.push_back(code); }
