@@ -67,6 +67,12 @@ std::string BuilderTextWriter::quotedText(const std::string& text) {
     return host::quoted(text);
 }
 
+std::string BuilderTextWriter::literalArray(const std::vector<host::Value>& elements) {
+    std::string text = "#( ";
+    for (const host::Value& element : elements) text += element.asQuotedString() + " ";
+    return text + ")";
+}
+
 std::string BuilderTextWriter::symbol(const std::string& name) {
     return "#" + name;
 }

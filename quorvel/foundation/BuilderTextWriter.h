@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "quorvel/host/Color.h"
+#include "quorvel/host/Value.h"
 
 namespace quorvel::host {
 class Bitmap;
@@ -70,6 +71,9 @@ public:
     static std::string literal(bool flag);
     static std::string quotedText(const std::string& text);
     static std::string symbol(const std::string& name);
+    // A literal array on one line: "#( 'Monday' 'Tuesday' )", each element in its quoted
+    // form (texts quoted, other values printed) followed by a space.
+    static std::string literalArray(const std::vector<host::Value>& elements);
     static std::optional<std::string> colorLiteral(host::Color color);
     static std::optional<std::string> bitmapLiteral(const std::shared_ptr<host::Bitmap>& bitmap);
 

@@ -155,9 +155,8 @@ void CPSpinButton::storeSpecificsOnIndentString(std::ostream& stream,
     const Value& list = contents();
     if (!list.isList() || list.listKind() != Value::ListKind::Array || list.items().empty())
         return;
-    std::string text = "contents: #( ";
-    for (const Value& item : list.items()) text += item.asQuotedString() + " ";
-    BuilderTextWriter(stream, indent).message(text + ")");
+    BuilderTextWriter(stream, indent).message("contents: " +
+                                              BuilderTextWriter::literalArray(list.items()));
 }
 
 }  // namespace quorvel

@@ -17,9 +17,10 @@ TEST(BuilderTextWriter, EachMessageStartsWithSemicolonLineBreakAndIndent) {
     writer.message("showPercentage: " + BuilderTextWriter::literal(false));
     writer.message("separator: " + BuilderTextWriter::quotedText("it's"));
     writer.message("format: " + BuilderTextWriter::symbol("dmy"));
+    writer.message("contents: " + BuilderTextWriter::literalArray({Value("Mo"), Value("it's")}));
     EXPECT_EQ(s.str(),
               ";\n    min: 5;\n    showPercentage: false;\n    separator: 'it''s';\n"
-              "    format: #dmy");
+              "    format: #dmy;\n    contents: #( 'Mo' 'it''s' )");
 }
 
 TEST(BuilderTextWriter, ColoursAndBitmapsAreWrittenByNameOrNotAtAll) {
