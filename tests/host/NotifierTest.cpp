@@ -9,16 +9,7 @@
 namespace quorvel::host::testing {
 namespace {
 
-class NotifierTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        top = create(NullHandle, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-        Notifier::run();
-        log().clear();
-    }
-    WindowHandle top = NullHandle;
-};
+using NotifierTest = TopWindowFixture;
 
 // A pane that handles WM_TIMER as the panes do: the tick becomes a posted mouse-move event.
 class TickingPane : public TestPane {

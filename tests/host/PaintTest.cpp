@@ -136,16 +136,7 @@ TEST_F(PaintTest, ClipBoxAndViewportThroughTheDeviceContext) {
     EXPECT_EQ(GDILibrary::getClipBox(12345, box), 0);
 }
 
-class NativePaintTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        top = create(NullHandle, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-        Notifier::run();
-        log().clear();
-    }
-    WindowHandle top = NullHandle;
-};
+using NativePaintTest = TopWindowFixture;
 
 TEST_F(NativePaintTest, BeginPaintErasesThenValidatesTheWholeRegion) {
     ws().invalidateRect(top, Rectangle(0, 0, 10, 10), true);

@@ -138,6 +138,18 @@ public:
     std::vector<Point> points;
 };
 
+// One visible top-level window, painted once, with the message log cleared.
+class TopWindowFixture : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        top = create(NullHandle, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+        Notifier::run();
+        log().clear();
+    }
+    WindowHandle top = NullHandle;
+};
+
 // A main window at the screen's origin with panes at fixed rectangles.
 class PaneWindowFixture : public WindowFixture {
 protected:
