@@ -179,20 +179,22 @@ void CPSubPane::enable() {
 Value CPSubPane::virtualKeyInputWithKeys(int virtualKey, int keys) {
     switch (virtualKey) {
     case VK_UP:
-    case VK_DOWN: {
-        Window* scope = tabScope();
-        if (!scope) return {};
-        Window* target = virtualKey == VK_UP ? scope->previousInGroup(*this)
-                                             : scope->nextInGroup(*this);
-        if (target) target->setFocus();
+    case VK_DOWN:
+        focusInGroup(virtualKey == VK_DOWN);
         return {};
-    }
     case VK_TAB:
         tabWithKeys(keys);
         return {};
     default:
         return {};
     }
+}
+
+void CPSubPane::focusInGroup(bool forward) {
+    Window* scope = tabScope();
+    if (!scope) return;
+    Window* target = forward ? scope->nextInGroup(*this) : scope->previousInGroup(*this);
+    if (target) target->setFocus();
 }
 
 void CPSubPane::drawFocusRect(const Rectangle& r) {

@@ -80,6 +80,8 @@ public:
     // Tab: the host's focus traversal. Other keys are ignored (absent).
     host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
     void losingFocus() override {}
+    // Gives the focus to the next (or previous) pane of this pane's group in its tab scope.
+    void focusInGroup(bool forward);
     // The inverting dotted focus frame, in black; nothing without a graphics tool.
     void drawFocusRect(const host::Rectangle& r);
 

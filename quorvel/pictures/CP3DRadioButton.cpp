@@ -51,21 +51,17 @@ void CP3DRadioButton::validate() {
 }
 
 Value CP3DRadioButton::virtualKeyInputWithKeys(int virtualKey, int keys) {
-    Window* scope = nullptr;
     switch (virtualKey) {
     case VK_UP:
     case VK_LEFT:
-        if ((scope = tabScope())) scope->previousInGroup(*this)->setFocus();
+        focusInGroup(false);
         return {};
     case VK_DOWN:
     case VK_RIGHT:
-        if ((scope = tabScope())) scope->nextInGroup(*this)->setFocus();
-        return {};
-    case VK_TAB:
-        tabWithKeys(keys);
+        focusInGroup(true);
         return {};
     default:
-        return {};
+        return CPHorizontalPictureButton::virtualKeyInputWithKeys(virtualKey, keys);
     }
 }
 
