@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/FreeTypeFont.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Surface.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/graphics/FreeTypeFont.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/Surface.h"
 
 using namespace quorvel::host;
 

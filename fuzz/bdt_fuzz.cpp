@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "quorvel/host/BdtFile.h"
-#include "quorvel/host/HostError.h"
+#include "quorvel/host/graphics/BdtFile.h"
+#include "quorvel/host/objects/HostError.h"
 
 using quorvel::host::BdtEntry;
 using quorvel::host::BdtFile;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/host/PngCodec.h"
-#include "quorvel/host/Surface.h"
+#include "quorvel/host/graphics/PngCodec.h"
+#include "quorvel/host/graphics/Surface.h"
 
 namespace {
 

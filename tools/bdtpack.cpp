@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/host/BdtFile.h"
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/PngCodec.h"
+#include "quorvel/host/graphics/BdtFile.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/graphics/PngCodec.h"
 
 namespace {
 

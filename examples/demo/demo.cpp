@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Surface.h"
-#include "quorvel/host/SystemColors.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/graphics/SystemColors.h"
 
 using namespace quorvel::host;
 

@@ -1,9 +1,9 @@
 #include "GalleryCaption.h"
 
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/SystemColors.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/SystemColors.h"
 
 namespace gallery {
 

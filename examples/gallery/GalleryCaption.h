@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quorvel/host/SubPane.h"
+#include "quorvel/host/windows/SubPane.h"
 
 namespace gallery {
 

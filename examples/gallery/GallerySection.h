@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/host/Point.h"
-#include "quorvel/host/Window.h"
+#include "quorvel/host/objects/Point.h"
+#include "quorvel/host/windows/Window.h"
 
 namespace gallery {
 

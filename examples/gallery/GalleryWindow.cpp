@@ -1,7 +1,7 @@
 #include "GalleryWindow.h"
 
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/SystemColors.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/SystemColors.h"
 
 namespace gallery {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorvel/host/MainWindow.h"
+#include "quorvel/host/windows/MainWindow.h"
 
 namespace gallery {
 

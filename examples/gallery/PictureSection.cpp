@@ -1,6 +1,6 @@
 #include "GallerySection.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
 #include "quorvel/pictures/CP3DFrame.h"
 #include "quorvel/pictures/CP3DRadioButton.h"

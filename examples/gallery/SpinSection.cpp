@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "GallerySection.h"
-#include "quorvel/host/Date.h"
-#include "quorvel/host/InputScript.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Time.h"
+#include "quorvel/host/interface/Date.h"
+#include "quorvel/host/windows/InputScript.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/interface/Time.h"
 #include "quorvel/spin/CPDateEditor.h"
 #include "quorvel/spin/CPNumericEditor.h"
 #include "quorvel/spin/CPSpinButton.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "GallerySection.h"
-#include "quorvel/host/Color.h"
-#include "quorvel/host/Notifier.h"
+#include "quorvel/host/objects/Color.h"
+#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/valuators/CPCircularGauge.h"
 #include "quorvel/valuators/CPHorizontalBarGauge.h"
 #include "quorvel/valuators/CPHorizontalSlider.h"

@@ -15,9 +15,9 @@
 #include "GallerySection.h"
 #include "GalleryWindow.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/MainWindow.h"
-#include "quorvel/host/Notifier.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/windows/MainWindow.h"
+#include "quorvel/host/interface/Notifier.h"
 
 using namespace quorvel::host;
 

@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/MainWindow.h"
-#include "quorvel/host/MessageTable.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/SubPane.h"
-#include "quorvel/host/SystemColors.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/windows/MainWindow.h"
+#include "quorvel/host/windows/MessageTable.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/windows/SubPane.h"
+#include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 using namespace quorvel::host;
 

@@ -1,8 +1,8 @@
 #include "quorvel/foundation/BuilderTextWriter.h"
 
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Value.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/objects/Value.h"
 
 namespace quorvel {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quorvel/host/Color.h"
-#include "quorvel/host/Value.h"
+#include "quorvel/host/objects/Color.h"
+#include "quorvel/host/objects/Value.h"
 
 namespace quorvel::host {
 class Bitmap;

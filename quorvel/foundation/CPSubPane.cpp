@@ -1,15 +1,15 @@
 #include "quorvel/foundation/CPSubPane.h"
 
 #include "quorvel/foundation/QuorvelLibrary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Cursor.h"
-#include "quorvel/host/ExternalMemory.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Registry.h"
-#include "quorvel/host/SystemColors.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/interface/Cursor.h"
+#include "quorvel/host/windows/ExternalMemory.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/objects/Registry.h"
+#include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/host/Color.h"
-#include "quorvel/host/SubPane.h"
-#include "quorvel/host/Value.h"
+#include "quorvel/host/objects/Color.h"
+#include "quorvel/host/windows/SubPane.h"
+#include "quorvel/host/objects/Value.h"
 
 namespace quorvel {
 

@@ -1,11 +1,11 @@
 #include "quorvel/foundation/QuorvelLibrary.h"
 
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/MessageTable.h"
-#include "quorvel/host/Registry.h"
-#include "quorvel/host/Window.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/windows/MessageTable.h"
+#include "quorvel/host/objects/Registry.h"
+#include "quorvel/host/windows/Window.h"
 
 namespace quorvel {
 

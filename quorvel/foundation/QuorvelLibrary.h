@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "quorvel/host/Color.h"
+#include "quorvel/host/objects/Color.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "quorvel/pictures/CP3DCheckBox.h"
 
-#include "quorvel/host/BitmapDictionary.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include "quorvel/pictures/CP3DFrame.h"
 
-#include "quorvel/host/Font.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {

@@ -1,8 +1,8 @@
 #include "quorvel/pictures/CP3DRadioButton.h"
 
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/UserLibrary.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/interface/UserLibrary.h"
 
 namespace quorvel {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/MainWindow.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/ClipScope.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/windows/MainWindow.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/pictures/RaisedWhile.h"
 #include "quorvel/pictures/TextBuffer.h"
 

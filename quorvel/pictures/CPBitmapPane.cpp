@@ -1,9 +1,9 @@
 #include "quorvel/pictures/CPBitmapPane.h"
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/Pen.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/graphics/Pen.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "quorvel/pictures/CPBitmapToggle.h"
 
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "quorvel/host/Arithmetic.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/SystemColors.h"
-#include "quorvel/host/UserLibrary.h"
+#include "quorvel/host/objects/Arithmetic.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/interface/UserLibrary.h"
 
 namespace quorvel {
 

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/ClipScope.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/pictures/RaisedWhile.h"
 
 namespace quorvel {

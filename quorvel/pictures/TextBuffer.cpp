@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "quorvel/host/ExternalMemory.h"
+#include "quorvel/host/windows/ExternalMemory.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "quorvel/host/WindowConstants.h"
+#include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel {
 

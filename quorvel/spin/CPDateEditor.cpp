@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/Font.h"
+#include "quorvel/host/graphics/Font.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "quorvel/host/Date.h"
+#include "quorvel/host/interface/Date.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/WindowConstants.h"
+#include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "quorvel/spin/CPSpinButton.h"
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/HostError.h"
+#include "quorvel/host/objects/HostError.h"
 
 namespace quorvel {
 

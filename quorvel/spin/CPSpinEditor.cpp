@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
 
 namespace quorvel {
 

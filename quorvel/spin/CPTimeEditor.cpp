@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/Font.h"
+#include "quorvel/host/graphics/Font.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "quorvel/host/Time.h"
+#include "quorvel/host/interface/Time.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "quorvel/host/ClipScope.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Terminal.h"
+#include "quorvel/host/graphics/ClipScope.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/interface/Terminal.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {

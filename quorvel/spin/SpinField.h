@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "quorvel/host/Point.h"
-#include "quorvel/host/Rectangle.h"
-#include "quorvel/host/Value.h"
+#include "quorvel/host/objects/Point.h"
+#include "quorvel/host/objects/Rectangle.h"
+#include "quorvel/host/objects/Value.h"
 
 namespace quorvel::host {
 class Pen;

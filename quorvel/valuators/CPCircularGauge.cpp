@@ -1,10 +1,10 @@
 #include "quorvel/valuators/CPCircularGauge.h"
 
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/SystemColors.h"
-#include "quorvel/host/UserLibrary.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/interface/UserLibrary.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
 #include "quorvel/valuators/CPGauge.h"
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/ClipScope.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Pen.h"
+#include "quorvel/host/graphics/ClipScope.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/graphics/Pen.h"
 
 namespace quorvel {
 

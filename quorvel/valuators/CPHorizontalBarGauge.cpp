@@ -1,6 +1,6 @@
 #include "quorvel/valuators/CPHorizontalBarGauge.h"
 
-#include "quorvel/host/Pen.h"
+#include "quorvel/host/graphics/Pen.h"
 
 namespace quorvel {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
 
 namespace quorvel {
 

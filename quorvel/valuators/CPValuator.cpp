@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/WindowConstants.h"
+#include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel {
 

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
 
 using namespace quorvel;
 using namespace quorvel::host;

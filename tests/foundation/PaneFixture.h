@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "quorvel/foundation/QuorvelLibrary.h"
-#include "quorvel/host/MainWindow.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/windows/MainWindow.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::testing {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "quorvel/foundation/CPSubPane.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Surface.h"
-#include "quorvel/host/Window.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/windows/Window.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 // Helpers the pane test suites share: pictures of panes, pixels on screen, builder text.
 namespace quorvel::testing {

@@ -5,12 +5,12 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/ExternalMemory.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/InputScript.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/SystemColors.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/windows/ExternalMemory.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/windows/InputScript.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/pictures/CP3DFrame.h"
 #include "quorvel/pictures/CPBitmapButton.h"
 

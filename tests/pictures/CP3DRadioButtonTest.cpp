@@ -6,11 +6,11 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/InputScript.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/windows/InputScript.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
 #include "quorvel/pictures/CP3DRadioButton.h"
 

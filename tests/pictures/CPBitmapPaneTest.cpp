@@ -4,11 +4,11 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/InputScript.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Registry.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/windows/InputScript.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/objects/Registry.h"
 #include "quorvel/pictures/CPBitmapButton.h"
 #include "quorvel/pictures/CPBitmapPane.h"
 

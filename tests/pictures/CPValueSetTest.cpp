@@ -6,11 +6,11 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/HostError.h"
-#include "quorvel/host/InputScript.h"
-#include "quorvel/host/Notifier.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/windows/InputScript.h"
+#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/pictures/CPValueSet.h"
 
 using namespace quorvel;

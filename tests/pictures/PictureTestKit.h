@@ -8,12 +8,12 @@
 
 #include "foundation/PaneTestKit.h"
 #include "quorvel/foundation/CPSubPane.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Surface.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/Window.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/Window.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::testing {
 

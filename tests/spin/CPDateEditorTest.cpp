@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "SpinTestKit.h"
-#include "quorvel/host/Font.h"
+#include "quorvel/host/graphics/Font.h"
 #include "quorvel/spin/CPDateEditor.h"
 
 using namespace quorvel;

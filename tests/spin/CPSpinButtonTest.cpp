@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "SpinTestKit.h"
-#include "quorvel/host/HostError.h"
+#include "quorvel/host/objects/HostError.h"
 #include "quorvel/spin/CPSpinButton.h"
 
 using namespace quorvel;

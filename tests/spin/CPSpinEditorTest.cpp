@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "SpinTestKit.h"
-#include "quorvel/host/BitmapDictionary.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/InputScript.h"
+#include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/windows/InputScript.h"
 
 using namespace quorvel;
 using namespace quorvel::host;

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "SpinTestKit.h"
-#include "quorvel/host/Font.h"
+#include "quorvel/host/graphics/Font.h"
 #include "quorvel/spin/CPTimeEditor.h"
 
 using namespace quorvel;

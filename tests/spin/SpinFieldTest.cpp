@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "SpinTestKit.h"
-#include "quorvel/host/HostError.h"
+#include "quorvel/host/objects/HostError.h"
 
 using namespace quorvel;
 using namespace quorvel::host;

@@ -6,14 +6,14 @@
 
 #include "foundation/PaneFixture.h"
 #include "foundation/PaneTestKit.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Surface.h"
-#include "quorvel/host/Terminal.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/interface/Terminal.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {

@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "ValuatorTestKit.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/Font.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/UserLibrary.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/graphics/Font.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/valuators/CPCircularGauge.h"
 #include "quorvel/valuators/CPHorizontalBarGauge.h"
 #include "quorvel/valuators/CPVerticalBarGauge.h"

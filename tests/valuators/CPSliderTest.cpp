@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "ValuatorTestKit.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/ColorConstants.h"
-#include "quorvel/host/InputScript.h"
-#include "quorvel/host/Notifier.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/UserLibrary.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/objects/ColorConstants.h"
+#include "quorvel/host/windows/InputScript.h"
+#include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/valuators/CPHorizontalSlider.h"
 #include "quorvel/valuators/CPVerticalSlider.h"
 

@@ -7,11 +7,11 @@
 #include "foundation/PaneFixture.h"
 #include "foundation/PaneTestKit.h"
 #include "quorvel/foundation/CPSubPane.h"
-#include "quorvel/host/Bitmap.h"
-#include "quorvel/host/Pen.h"
-#include "quorvel/host/Surface.h"
-#include "quorvel/host/Window.h"
-#include "quorvel/host/WindowSystem.h"
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/windows/Window.h"
+#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/valuators/CPValuator.h"
 
 namespace quorvel::testing {

@@ -1,0 +1,54 @@
+#include "quorvel/host/objects/Object.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "quorvel/host/objects/HostError.h"
+
+namespace quorvel::host {
+
+const MethodTable& Object::classMethods() {
+    static const MethodTable table(nullptr, {
+        {"printString", [](Object& self, const MethodTable::Arguments&) {
+             return Value(self.printString());
+         }},
+        {"className", [](Object& self, const MethodTable::Arguments&) {
+             return Value(self.className());
+         }},
+    });
+    return table;
+}
+
+bool Object::respondsTo(std::string_view selector) const {
+    return methods().find(selector) != nullptr;
+}
+
+Value Object::perform(std::string_view selector, const std::vector<Value>& arguments) {
+    const MethodTable::Method* method = methods().find(selector);
+    if (!method) throw HostError("doesNotUnderstand: #" + std::string(selector));
+    return (*method)(*this, arguments);
+}
+
+void Object::printOn(std::ostream& os) const {
+    std::string name = className();
+    bool vowel = !name.empty() && std::string("AEIOU").find(name[0]) != std::string::npos;
+    os << (vowel ? "an " : "a ") << name;
+}
+
+std::string Object::printString() const {
+    std::ostringstream os;
+    printOn(os);
+    return os.str();
+}
+
+DynamicObject& DynamicObject::define(std::string selector, MethodTable::Method method) {
+    m_table.add(std::move(selector), std::move(method));
+    return *this;
+}
+
+DynamicObject& DynamicObject::answer(std::string selector, Value value) {
+    return define(std::move(selector),
+                  [value](Object&, const MethodTable::Arguments&) { return value; });
+}
+
+}  // namespace quorvel::host

@@ -1,0 +1,333 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quorvel/host/objects/Point.h"
+#include "quorvel/host/objects/Rectangle.h"
+#include "quorvel/host/graphics/Region.h"
+#include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/windows/WindowClass.h"
+#include "quorvel/host/windows/WindowConstants.h"
+
+namespace quorvel::host {
+
+class Pen;
+class Window;
+
+// What CreateWindow takes.
+struct CreateParameters {
+    std::string className;
+    std::string title;
+    int style = 0;
+    int exStyle = 0;
+    // In the parent's client coordinates; in screen coordinates for a top-level window.
+    Rectangle rectangle;
+    WindowHandle parent = NullHandle;
+    int id = 0;
+    int instance = 0;             // 0: the application's instance
+    Window* object = nullptr;     // the framework object that receives the messages
+};
+
+// The record BeginPaint fills: the device context, whether the background still needs
+// erasing (WM_ERASEBKGND answered 0) and the bounding box of the paint region (client
+// coordinates).
+struct PaintStruct {
+    int hdc = 0;
+    bool erase = false;
+    Rectangle rcPaint;
+};
+
+// One scroll bar of a window: its range and position. The drawn bars are the host's
+// scroll-bar controls; the window system only keeps the numbers and the space they take.
+struct ScrollBarState {
+    int min = 0;
+    int max = 0;
+    int position = 0;
+};
+
+// The native side of every window: the tree in z-order, styles, geometry, visibility and
+// enabling, texts, timers, update regions, scroll-bar numbers, focus, capture, device
+// contexts and the window classes. There is one window system; `reset` puts it back to its
+// first state (tests start from there).
+//
+// Handles are ints, never reused while the process runs. Every operation on an unknown or
+// destroyed handle answers a defined value (0, false, an empty rectangle or region) and sets
+// the last error to ERROR_INVALID_WINDOW_HANDLE; none of them fails in another way.
+//
+// Coordinates: a window's rectangle is in its parent's client coordinates (screen
+// coordinates for a top-level window). The client area is the rectangle less the non-client
+// frame: 1 pixel for WS_BORDER, 2 for WS_EX_CLIENTEDGE, 16 on the right for WS_VSCROLL and at
+// the bottom for WS_HSCROLL. Client coordinates have (0, 0) at the client's top-left.
+// "Device" coordinates are those of the top-level window's surface (its window rectangle's
+// top-left is (0, 0)).
+class WindowSystem {
+public:
+    static constexpr int ApplicationInstance = 0x400000;
+    // The class of the framework's own windows; registered for the application's instance.
+    static constexpr const char* HostClassName = "QuorvelWindow";
+    static constexpr int ScreenWidth = 1024;
+    static constexpr int ScreenHeight = 768;
+
+    static WindowSystem& current();
+    // Destroys every window and timer, forgets the classes registered since, frees the device
+    // contexts, resets focus, capture and the last error, and resets the input pump
+    // (Notifier) and the bell count.
+    static void reset();
+
+    WindowSystem();
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    // --- Classes ------------------------------------------------------------------------
+    // A nonzero atom, or 0 with last error 1410 when the name (any case) is already
+    // registered for the instance.
+    int registerClass(const WindowClass& windowClass);
+    // Makes RegisterClass refuse every registration with the given error (a system out of
+    // class atoms or memory), until called with nullopt; `reset` lifts it too. For tests of
+    // the code that reports the refusal.
+    void refuseRegistrations(std::optional<int> error) { m_refusal = error; }
+    // Fills `out` and answers true; false with last error 1411 when no such class is
+    // registered for the instance (system classes of instance 0 are found for any instance).
+    bool getClassInfo(int instance, const std::string& name, WindowClass& out);
+    bool unregisterClass(const std::string& name, int instance);
+
+    // --- Windows --------------------------------------------------------------------------
+    // The handle, or 0 with last error 1407 (unknown class) or 1400 (bad parent). A child
+    // goes to the bottom of its siblings, a top-level window to the top. WM_CREATE is sent.
+    // A visible window starts with its whole client area invalid.
+    WindowHandle createWindow(const CreateParameters& parameters);
+    // Destroys the window and its children (children first), with their timers, posted
+    // messages and input events; focus and capture inside it are dropped. False for a bad
+    // handle.
+    bool destroyWindow(WindowHandle h);
+    // Removes the window and its children without sending any message (their objects only
+    // learn that the windows are gone): for objects destroyed while their window is open,
+    // which may happen as the program exits. False for a bad handle.
+    bool discardWindow(WindowHandle h);
+    bool isWindow(WindowHandle h) const;
+    std::vector<WindowHandle> topLevelWindows() const;
+
+    // The framework object of a window, or nullptr.
+    Window* windowObject(WindowHandle h) const;
+    void attachObject(WindowHandle h, Window* object);
+
+    WindowHandle parent(WindowHandle h) const;
+    // The top-level window holding h (h itself for a top-level window); 0 for a bad handle.
+    WindowHandle topLevel(WindowHandle h) const;
+    bool isChild(WindowHandle parent, WindowHandle h) const;   // h is a descendant
+    // Children in z-order, topmost first.
+    std::vector<WindowHandle> children(WindowHandle h) const;
+    // GetWindow: GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT (lower), GW_HWNDPREV (higher),
+    // GW_CHILD (the topmost child). 0 when there is none.
+    WindowHandle getWindow(WindowHandle h, int relationship) const;
+    // Moves h in its siblings' order: to the top, or just below `after`.
+    bool bringToTop(WindowHandle h);
+    bool placeBelow(WindowHandle h, WindowHandle after);
+
+    std::string className(WindowHandle h) const;
+    int classStyle(WindowHandle h) const;
+    // GWL_STYLE, GWL_EXSTYLE, GWL_ID, GWL_USERDATA, or any index >= 0 as extra storage.
+    // SetWindowLong answers the old value and only stores the bits (frame changes take
+    // effect when the window is next moved). Bad index: 0 with ERROR_INVALID_PARAMETER.
+    int getWindowLong(WindowHandle h, int index) const;
+    int setWindowLong(WindowHandle h, int index, int value);
+    int style(WindowHandle h) const { return getWindowLong(h, GWL_STYLE); }
+    // The first child of `dialog` whose identifier is id, or 0.
+    WindowHandle dialogItem(WindowHandle dialog, int id) const;
+
+    std::string windowText(WindowHandle h) const;
+    bool setWindowText(WindowHandle h, const std::string& text);
+
+    // --- Geometry ---------------------------------------------------------------------------
+    Rectangle windowRect(WindowHandle h) const;      // parent client coordinates
+    Rectangle screenRect(WindowHandle h) const;
+    Rectangle clientRect(WindowHandle h) const;      // (0, 0) with the client extent
+    // The client area's offset inside the window rectangle (the frame's left and top).
+    Point clientOffset(WindowHandle h) const;
+    // Moves and sizes; a size change sends WM_SIZE (wParam 0, lParam width and height) and
+    // invalidates as CS_HREDRAW and CS_VREDRAW say; what the window uncovered in its parent
+    // becomes invalid there.
+    bool moveWindow(WindowHandle h, const Rectangle& rectangle, bool repaint = true);
+    Point clientToScreen(WindowHandle h, Point p) const;
+    Point screenToClient(WindowHandle h, Point p) const;
+    // From the client coordinates of `from` to those of `to`; 0 stands for the screen.
+    Point mapWindowPoints(WindowHandle from, WindowHandle to, Point p) const;
+
+    // --- Visibility and enabling ----------------------------------------------------------
+    // Answers whether the window was visible before.
+    bool showWindow(WindowHandle h, bool show);
+    // The window and all its ancestors are visible.
+    bool isWindowVisible(WindowHandle h) const;
+    // Answers whether the window was disabled before.
+    bool enableWindow(WindowHandle h, bool enable);
+    bool isWindowEnabled(WindowHandle h) const;
+
+    // --- Messages ---------------------------------------------------------------------------
+    // Delivers the message at once: through the framework object's named handlers when the
+    // window has one, else to the class's procedure. 0 for a bad handle.
+    LResult sendMessage(WindowHandle h, int message, WParam w, LParam l);
+    // The class procedure of the window (or the default window procedure).
+    LResult defaultProcessing(WindowHandle h, int message, WParam w, LParam l);
+    // The default window procedure: WM_NCHITTEST, WM_ERASEBKGND (the class brush), WM_PAINT
+    // (validates), WM_GETTEXT / WM_SETTEXT / WM_GETTEXTLENGTH, WM_NCPAINT (the frame),
+    // WM_CLOSE (destroys); every other message answers 0.
+    LResult defWindowProc(WindowHandle h, int message, WParam w, LParam l);
+
+    // --- Focus, activation, capture -----------------------------------------------------------
+    // Answers the old focus. Nothing is sent when h already has the focus; otherwise
+    // WM_KILLFOCUS goes to the old focus (wParam = h, GetFocus already answers h), then
+    // WM_SETFOCUS to h (wParam = old). h = 0 removes the focus. A bad handle changes nothing
+    // and answers 0. The focus makes its top-level window the active one.
+    WindowHandle setFocus(WindowHandle h);
+    WindowHandle focus() const { return m_focus; }
+    WindowHandle activeWindow() const { return m_active; }
+    void setActiveWindow(WindowHandle topLevel);
+    // Answers the old capture.
+    WindowHandle setCapture(WindowHandle h);
+    bool releaseCapture();
+    WindowHandle capture() const { return m_capture; }
+
+    // --- Hit testing --------------------------------------------------------------------------
+    // The window that takes a mouse message at a screen point, and the WM_NCHITTEST answer
+    // that chose it. Candidates: the deepest visible, enabled window at the point, then the
+    // hits among its lower siblings, then its parent, and so up. A candidate answering
+    // HTTRANSPARENT passes the point on. 0 when no window takes it.
+    WindowHandle windowFromPoint(Point screen, int* hitCode = nullptr);
+
+    // --- Timers -----------------------------------------------------------------------------
+    // The timer id (1 for id 0), or 0 for a bad handle. The same (h, id) replaces and
+    // restarts the timer; periods under 10 ms become 10. The first tick is due `ms` after
+    // now.
+    int setTimer(WindowHandle h, int id, int milliseconds);
+    // False when there is no such timer (killed already, never set, bad handle).
+    bool killTimer(WindowHandle h, int id);
+    // The earliest due time of all timers, or nullopt.
+    std::optional<std::int64_t> nextTimerDue() const;
+    // The timer due at `now` that is earliest (ties in creation order): its tick is taken and
+    // the timer restarts from `now` (late ticks merge into one). nullopt when none is due.
+    struct TimerTick {
+        WindowHandle window;
+        int id;
+    };
+    std::optional<TimerTick> takeDueTimer(std::int64_t now);
+    int timerCount() const;
+
+    // --- Painting ---------------------------------------------------------------------------
+    // Adds r (client coordinates; absent: the whole client) to the update region; `erase`
+    // sticks until BeginPaint. Children beneath get their part too, unless the window has
+    // WS_CLIPCHILDREN. False for a bad handle.
+    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase);
+    bool invalidateRegion(WindowHandle h, const Region& region, bool erase);
+    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r);
+    // The update region in client coordinates.
+    Region updateRegion(WindowHandle h) const;
+    bool needsErase(WindowHandle h) const;
+    // A visible window with a non-empty update region, parents before children, top-level
+    // windows in z-order; 0 when nothing needs painting.
+    WindowHandle nextWindowToPaint() const;
+    // Paints one window now: WM_NCPAINT when its frame needs drawing, then WM_PAINT when its
+    // update region is not empty. A WM_PAINT that validated nothing has its region
+    // validated, so that a handler that never paints cannot keep the pump busy.
+    bool paintNow(WindowHandle h);
+    // Sends WM_PAINT at once to h and then to its descendants, each only when its update
+    // region is not empty. False for a bad handle.
+    bool updateWindow(WindowHandle h);
+    // BeginPaint: sends WM_ERASEBKGND when the erase flag is set, validates the whole update
+    // region and answers a device context clipped to region ∩ client with rcPaint its
+    // bounding box. When `pen` is given, that pen is bound as the context's pen (a window's
+    // graphics tool); otherwise the context has a pen of its own.
+    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr);
+    void endPaint(WindowHandle h, const PaintStruct& paint);
+    // ScrollWindow: moves the pixels of (rect ∩ client) ∩ (clip ∩ client) by (dx, dy),
+    // invalidates (with erase) what is left uncovered, shifts a pending update region, and
+    // without a rect moves the children too. Answers 1 (success) or 0 for a bad handle.
+    int scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
+                     const std::optional<Rectangle>& clip);
+
+    // The surface a window paints into (its top-level window's), or nullptr.
+    Surface* surface(WindowHandle h) const;
+    // The client area in device coordinates.
+    Rectangle clientDeviceRect(WindowHandle h) const;
+    // The pixels of the client area that are on view, in device coordinates: the client
+    // within every ancestor's client area, less the higher siblings of the window and of each
+    // ancestor (and the children, with WS_CLIPCHILDREN). Empty when the window is hidden.
+    Region visibleRegion(WindowHandle h) const;
+
+    // --- Device contexts --------------------------------------------------------------------
+    // GetDC: a context on the visible client area with a pen of its own; 0 for a bad handle.
+    int getDC(WindowHandle h);
+    // Binds `pen` to the window's visible client area (narrowed to `clip`, client
+    // coordinates, when given) and answers the context that now holds it. Counted as a
+    // borrowed context until released.
+    int bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip = std::nullopt);
+    // ReleaseDC: unbinds the context's pen. False when the context is not live or does not
+    // belong to h (h = 0 accepts any window).
+    bool releaseDC(WindowHandle h, int hdc);
+    // The pen of a live context, or nullptr.
+    Pen* penOf(int hdc) const;
+    WindowHandle windowOfDC(int hdc) const;
+    int liveDeviceContextCount() const;
+
+    // --- Scroll bars ---------------------------------------------------------------------------
+    // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
+    // WS_xSCROLL bit cleared), a real range shows it; either change resizes the client and
+    // sends WM_SIZE. The position is clamped; SetScrollPos answers the old position.
+    bool setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw);
+    ScrollBarState scrollBar(WindowHandle h, int bar) const;
+    int setScrollPos(WindowHandle h, int bar, int position, bool redraw);
+    int scrollPos(WindowHandle h, int bar) const;
+
+    // --- Errors -----------------------------------------------------------------------------
+    int lastError() const { return m_lastError; }
+    void setLastError(int code) { m_lastError = code; }
+
+private:
+    struct Timer;
+    struct Native;
+    struct DeviceContext;
+
+    Native* find(WindowHandle h) const;
+    Native* findOrFail(WindowHandle h) const;
+    void destroySubtree(WindowHandle h);
+    std::vector<WindowHandle> subtree(WindowHandle h) const;
+    void freeWindow(WindowHandle h);
+    void unlink(Native& n);
+    std::vector<WindowHandle>& siblingList(const Native& n);
+    const std::vector<WindowHandle>& siblingList(const Native& n) const;
+    Point deviceOrigin(WindowHandle h) const;   // window rectangle's top-left in device coords
+    Rectangle frameInsets(const Native& n) const;
+    void invalidateChildren(const Native& n, const Region& region, bool erase);
+    void collectHitCandidates(WindowHandle h, Point screen, std::vector<WindowHandle>& out) const;
+    void registerHostClasses();
+    Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
+    void paintFrame(const Native& n);
+    void paintScrollBars(Pen& pen, const Native& n, const Rectangle& inner);
+    void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state, bool vertical);
+    int openContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
+    void clientAreaChanged(WindowHandle h, Point oldExtent);
+    void releaseContextsOf(WindowHandle h);
+
+    std::map<WindowHandle, std::unique_ptr<Native>> m_windows;
+    std::vector<WindowHandle> m_topLevel;            // z-order, topmost first
+    std::vector<WindowClass> m_classes;
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::map<int, std::unique_ptr<DeviceContext>> m_contexts;
+    int m_nextAtom = 0xC000;
+    std::uint64_t m_nextTimerSerial = 0;
+    WindowHandle m_focus = NullHandle;
+    WindowHandle m_active = NullHandle;
+    WindowHandle m_capture = NullHandle;
+    int m_lastError = 0;
+    std::optional<int> m_refusal;
+};
+
+// True when the handle names a live window (`handle isValid`).
+bool isValid(WindowHandle h);
+
+}  // namespace quorvel::host
