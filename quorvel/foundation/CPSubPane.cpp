@@ -7,6 +7,7 @@
 #include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/objects/Registry.h"
+#include "quorvel/host/windows/PressRepeater.h"
 #include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/windows/WindowSystem.h"
@@ -177,6 +178,8 @@ void CPSubPane::enable() {
 // --- Focus and keys ------------------------------------------------------------------------
 
 Value CPSubPane::virtualKeyInputWithKeys(int virtualKey, int keys) {
+    Value taken = paneKeyInputWithKeys(virtualKey, keys);
+    if (taken.isPresent()) return taken;
     switch (virtualKey) {
     case VK_UP:
     case VK_DOWN:
@@ -188,6 +191,10 @@ Value CPSubPane::virtualKeyInputWithKeys(int virtualKey, int keys) {
     default:
         return {};
     }
+}
+
+Value CPSubPane::paneKeyInputWithKeys(int, int) {
+    return {};
 }
 
 void CPSubPane::focusInGroup(bool forward) {
@@ -217,6 +224,12 @@ void CPSubPane::whileMouseStillDown(const std::function<void()>& action) {
         action();
         return !Notifier::isKeyDown(VK_LBUTTON) && !Notifier::isKeyDown(VK_RBUTTON);
     });
+}
+
+void CPSubPane::whileMouseStillDownRepeating(PressRepeater& repeater) {
+    repeater.press(Notifier::millisecondClockValue());
+    whileMouseStillDown([&repeater] { repeater.pass(Notifier::millisecondClockValue()); });
+    repeater.release();
 }
 
 // --- Geometry ------------------------------------------------------------------------------

@@ -13,6 +13,10 @@
 #include "quorvel/host/windows/SubPane.h"
 #include "quorvel/host/objects/Value.h"
 
+namespace quorvel::host {
+class PressRepeater;
+}
+
 namespace quorvel {
 
 // The base of the library's own panes: a child window that paints itself completely and
@@ -76,12 +80,24 @@ public:
     // Whether Tab stops at the pane; panes that decide otherwise (a radio button that is not
     // selected, a bitmap pane) replace it.
     virtual bool isATabStop() const { return isWsTabstop(); }
-    // Up arrow: the previous pane of the group takes the focus; Down arrow: the next one;
-    // Tab: the host's focus traversal. Other keys are ignored (absent).
-    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+    // The host's entry for a key press, and the one a pane calls to pass a key on (a cell
+    // editor passes the navigation keys to its grid this way). The key goes to the pane's
+    // own handler, `paneKeyInputWithKeys`, first; a key that the handler declines falls
+    // through to the keys every pane shares: Up arrow gives the focus to the previous pane
+    // of the group, Down arrow to the next one (`focusInGroup`), Tab runs the host's focus
+    // traversal (`tabWithKeys:`); any other key is ignored. Answers the handler's answer for
+    // a key it took, else absent (the host's default processing).
+    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) final;
     void losingFocus() override {}
     // Gives the focus to the next (or previous) pane of this pane's group in its tab scope.
     void focusInGroup(bool forward);
+    // A pane's own keys. The contract: answer a present value (true) for a key the pane
+    // takes, also when taking it changes nothing (an arrow at the end of a grid), so that
+    // the shared keys do not act on it as well; answer absent to decline it, and the shared
+    // keys of `virtualKeyInputWithKeys` handle it. A pane never repeats the shared keys: it
+    // declines Tab, and declines Up and Down unless it gives them a meaning of its own. The
+    // base takes no key.
+    virtual host::Value paneKeyInputWithKeys(int virtualKey, int keys);
     // The inverting dotted focus frame, in black; nothing without a graphics tool.
     void drawFocusRect(const host::Rectangle& r);
 
@@ -92,6 +108,9 @@ public:
     // after every input event until neither mouse button is down; then kills the timer and
     // releases the capture (also when the action throws).
     void whileMouseStillDown(const std::function<void()>& action);
+    // Press and repeat for a press made now (see PressRepeater for the timing): the press's
+    // step, then a pass on every turn of the mouse-tracking loop, until the buttons are up.
+    void whileMouseStillDownRepeating(host::PressRepeater& repeater);
 
     // --- Geometry ---------------------------------------------------------------------------
     // (0, 0) with the pane's extent.

@@ -2,6 +2,7 @@
 
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/TextBuffer.h"
 
@@ -65,7 +66,8 @@ void CP3DFrame::contents(std::optional<std::string> title) {
 // --- Drawing -------------------------------------------------------------------------------
 
 void CP3DFrame::displayWithInRect(Pen& pen, const Rectangle& r) {
-    const Rectangle frame = Rectangle::originExtent(r.origin, extent());
+    PenStateScope paneCoordinates(pen, r.origin);
+    const Rectangle frame = rect();
     if (m_style3D == "in" || m_style3D == "out")
         displayRaisedOrSunken(pen, frame);
     else

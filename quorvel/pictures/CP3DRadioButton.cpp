@@ -50,19 +50,11 @@ void CP3DRadioButton::validate() {
     if (selection()) turnOffSiblings();
 }
 
-Value CP3DRadioButton::virtualKeyInputWithKeys(int virtualKey, int keys) {
-    switch (virtualKey) {
-    case VK_UP:
-    case VK_LEFT:
-        focusInGroup(false);
-        return {};
-    case VK_DOWN:
-    case VK_RIGHT:
-        focusInGroup(true);
-        return {};
-    default:
-        return CPHorizontalPictureButton::virtualKeyInputWithKeys(virtualKey, keys);
-    }
+// Left and Right move in the group as Up and Down do; those and Tab are the base's.
+Value CP3DRadioButton::paneKeyInputWithKeys(int virtualKey, int) {
+    if (virtualKey != VK_LEFT && virtualKey != VK_RIGHT) return {};
+    focusInGroup(virtualKey == VK_RIGHT);
+    return Value(true);
 }
 
 // --- Tab stop and group ---------------------------------------------------------------------

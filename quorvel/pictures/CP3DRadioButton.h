@@ -27,8 +27,9 @@ public:
     using CPHorizontalPictureButton::selection;
     void gettingFocus() override;
     void validate() override;
-    // Arrows move the focus within the group (and so select); Tab moves on.
-    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+    // Left and Right move the focus within the group (and so select) as the base's Up and
+    // Down do; Tab moves on.
+    host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
 
     // The WS_TABSTOP bit of the window's style.
     void setTabstopOn();

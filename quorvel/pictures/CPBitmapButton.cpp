@@ -7,6 +7,7 @@
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/windows/MainWindow.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/pictures/RaisedWhile.h"
@@ -303,21 +304,22 @@ CPBitmapButton::ContentLayout CPBitmapButton::contentLayout(
 
 void CPBitmapButton::displayWithInRectClipRect(Pen& pen, const Rectangle& r,
                                                const Rectangle& clip) {
-    const Rectangle box = rect().moveBy(r.origin);
+    PenStateScope paneCoordinates(pen, r.origin);
+    const Rectangle box = rect();
     pen.foreColor(foreColor());
     pen.drawRectangle(box);
     pen.drawRect3DDepthStyle(box, ButtonDepth, "out");
     pen.fillColor(box.insetBy(FaceInset), backColor());
     pen.foreColor(foreColor());
     pen.backColor(backColor());
-    ClipScope clipScope(pen, box.insetBy(FaceInset).intersect(clip));
+    ClipScope clipScope(pen, box.insetBy(FaceInset).intersect(clip.moveBy(-r.origin)));
     const std::shared_ptr<Bitmap> shown = shownPicture();
     const ContentLayout layout = contentLayout(shown);
     if (layout.titleBox) {
         pen.setTextAlign(TA_LEFT | TA_TOP);
-        drawTitleAtWith(*m_title, layout.titleBox->origin + box.origin, pen);
+        drawTitleAtWith(*m_title, layout.titleBox->origin, pen);
     }
-    if (layout.pictureAt) shown->displayAtWith(*layout.pictureAt + box.origin, pen);
+    if (layout.pictureAt) shown->displayAtWith(*layout.pictureAt, pen);
     if (haveFocus() && this->pen()) drawFocusRect();
 }
 

@@ -4,6 +4,7 @@
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
 
 namespace quorvel {
 
@@ -62,14 +63,15 @@ void CPBitmapPane::displayWithInRect(Pen& pen, const Rectangle& r) {
         auto pictures = BitmapDictionary::global()->values();
         if (!pictures.empty()) m_contents = pictures.front();
     }
-    if (Window* owner = parent()) pen.fillColor(rect().moveBy(r.origin), owner->backColor());
+    PenStateScope paneCoordinates(pen, r.origin);
+    if (Window* owner = parent()) pen.fillColor(rect(), owner->backColor());
     pen.foreColor(foreColor());
     pen.backColor(backColor());
     if (!m_contents) return;
     if (isStretched())
-        pen.copyBitmapFromTo(*m_contents, m_contents->boundingBox(), r);
+        pen.copyBitmapFromTo(*m_contents, m_contents->boundingBox(), Rectangle(Point(), r.extent()));
     else
-        pen.copyBitmapFromAt(*m_contents, m_contents->boundingBox(), r.origin);
+        pen.copyBitmapFromAt(*m_contents, m_contents->boundingBox(), Point());
 }
 
 Point CPBitmapPane::suggestedSize() const {

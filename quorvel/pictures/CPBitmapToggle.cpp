@@ -1,6 +1,7 @@
 #include "quorvel/pictures/CPBitmapToggle.h"
 
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel {
@@ -67,7 +68,9 @@ std::shared_ptr<Bitmap> CPBitmapToggle::shownPicture() const {
 void CPBitmapToggle::displayWithInRectClipRect(Pen& pen, const Rectangle& r,
                                                const Rectangle& clip) {
     CPBitmapButton::displayWithInRectClipRect(pen, r, clip);
-    if (m_value && !onPicture()) pen.reverse(rect().moveBy(r.origin).insetBy(FaceInset));
+    if (!m_value || onPicture()) return;
+    PenStateScope paneCoordinates(pen, r.origin);
+    pen.reverse(rect().insetBy(FaceInset));
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/interface/UserLibrary.h"
 
@@ -55,17 +56,19 @@ void CPHorizontalPictureButton::displayPictureInRect(Pen& pen, const Rectangle& 
 // The button blends into its parent unless it was given a background of its own.
 void CPHorizontalPictureButton::displayWithInRectClipRect(Pen& pen, const Rectangle& r,
                                                           const Rectangle&) {
+    PenStateScope paneCoordinates(pen, r.origin);
+    const Rectangle area(Point(), r.extent());
     const Color back = backColor();
     Window* owner = parent();
-    pen.fillColor(r, back == defaultBackColor() && owner ? owner->backColor() : back);
+    pen.fillColor(area, back == defaultBackColor() && owner ? owner->backColor() : back);
     if (title()) {
         pen.setTextAlign(TA_LEFT | TA_TOP);
         pen.foreColor(foreColor());
         pen.backColor(back);
         pen.setBackMode(TRANSPARENT);
-        drawTitleAtWith(*title(), r.origin + titleOrigin(), pen);
+        drawTitleAtWith(*title(), titleOrigin(), pen);
     }
-    displayPictureInRect(pen, r);
+    displayPictureInRect(pen, area);
     if (haveFocus()) drawFocusRect();
 }
 

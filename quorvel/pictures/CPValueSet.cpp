@@ -10,6 +10,7 @@
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/ClipScope.h"
+#include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/pictures/RaisedWhile.h"
 
 namespace quorvel {
@@ -199,12 +200,12 @@ bool CPValueSet::inBounds(Point cell) const {
 // --- Drawing -------------------------------------------------------------------------------
 
 template <typename Visit>
-void CPValueSet::forEachCell(Point origin, Visit visit) const {
+void CPValueSet::forEachCell(Visit visit) const {
     const Point size = cellExtent();
     for (int c = 1; c <= m_columnsRows.x; ++c) {
         for (int r = 1; r <= m_columnsRows.y; ++r) {
             const Point cell{c, r};
-            visit(cell, Rectangle::originExtent(origin + (cell - 1) * size, size),
+            visit(cell, Rectangle::originExtent((cell - 1) * size, size),
                   m_cells[c - 1][r - 1]);
         }
     }
@@ -252,15 +253,18 @@ void CPValueSet::drawItem(Pen& pen, const Value& item, const Rectangle& cell) {
 }
 
 void CPValueSet::drawOnAt(Pen& pen, Point origin) {
-    forEachCell(origin, [this, &pen](Point, const Rectangle& r, const Value& item) {
+    PenStateScope paneCoordinates(pen, origin);
+    forEachCell([this, &pen](Point, const Rectangle& r, const Value& item) {
         drawCellFrame(pen, r);
         ClipScope clip(pen, r.insetBy(FaceInset));
         drawItem(pen, item, r);
     });
 }
 
-void CPValueSet::drawOnAtClipRect(Pen& pen, Point origin, const Rectangle& clip) {
-    forEachCell(origin, [this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
+void CPValueSet::drawOnAtClipRect(Pen& pen, Point origin, const Rectangle& canvasClip) {
+    PenStateScope paneCoordinates(pen, origin);
+    const Rectangle clip = canvasClip.moveBy(-origin);
+    forEachCell([this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
         {
             ClipScope frameClip(pen, clip);
             drawCellFrame(pen, r);
@@ -269,7 +273,7 @@ void CPValueSet::drawOnAtClipRect(Pen& pen, Point origin, const Rectangle& clip)
         ClipScope faceClip(pen, r.insetBy(FaceInset).intersect(clip));
         drawItem(pen, item, r);
     });
-    forEachCell(origin, [this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
+    forEachCell([this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
         if (!item.isBitmap()) return;
         ClipScope faceClip(pen, r.insetBy(FaceInset).intersect(clip));
         drawItem(pen, item, r);
@@ -386,19 +390,17 @@ std::optional<Point> CPValueSet::keyTarget(int virtualKey) const {
 }
 
 // Arrows, Home and End select a cell of the grid (no wrap-around) and fire `select`, also
-// when the cell is the selected one; Tab moves the focus on. While the mouse is held the
-// pointer alone moves the highlight, so keys are ignored.
-Value CPValueSet::virtualKeyInputWithKeys(int virtualKey, int keys) {
-    if (m_trackingMouse) return {};
-    if (virtualKey == VK_TAB) {
-        tabWithKeys(keys);
-        return {};
-    }
+// when the cell is the selected one; an arrow off the grid is taken and does nothing. Tab is
+// the base's. While the mouse is held the pointer alone moves the highlight, so every key is
+// taken and ignored.
+Value CPValueSet::paneKeyInputWithKeys(int virtualKey, int) {
+    if (m_trackingMouse) return Value(true);
     const auto target = keyTarget(virtualKey);
-    if (!target || !inBounds(*target)) return {};
+    if (!target) return {};
+    if (!inBounds(*target)) return Value(true);
     selection(*target);
     event("select");
-    return {};
+    return Value(true);
 }
 
 // --- Builder protocol -----------------------------------------------------------------------
@@ -415,7 +417,7 @@ void CPValueSet::storeSpecificsOnIndentString(std::ostream& stream,
     BuilderTextWriter writer(stream, indent);
     writer.message("rows: " + std::to_string(m_columnsRows.y) +
                    " columns: " + std::to_string(m_columnsRows.x));
-    forEachCell({}, [&writer](Point cell, const Rectangle&, const Value& item) {
+    forEachCell([&writer](Point cell, const Rectangle&, const Value& item) {
         if (item.isAbsent()) return;
         const std::string place = " row: " + std::to_string(cell.y) +
                                   " column: " + std::to_string(cell.x);

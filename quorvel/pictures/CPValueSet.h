@@ -70,6 +70,7 @@ public:
     void displayWithInRect(host::Pen& pen, const host::Rectangle& box) override;
     void displayWithInRectClipRect(host::Pen& pen, const host::Rectangle& box,
                                    const host::Rectangle& clip) override;
+    // Draws the cells with `origin` as the pane's top-left corner.
     void drawOnAt(host::Pen& pen, host::Point origin);
     // Frames, colours and texts first, every bitmap after them; all within `clip`.
     void drawOnAtClipRect(host::Pen& pen, host::Point origin, const host::Rectangle& clip);
@@ -95,7 +96,7 @@ public:
     // Selects the cell under the point and fires `doubleClickSelect`; a double click on the
     // strips that belong to no cell is ignored.
     void button1DoubleClick(host::Point p) override;
-    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+    host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
 
     // --- Builder protocol ----------------------------------------------------------------------
     std::optional<std::string> attributeEditorName() const override { return "DXValueSetEditor"; }
@@ -112,9 +113,9 @@ private:
     const host::Value& itemAt(host::Point cell) const;
     void drawCellFrame(host::Pen& pen, const host::Rectangle& cell);
     void drawItem(host::Pen& pen, const host::Value& item, const host::Rectangle& cell);
-    // Visits the cells column by column, top to bottom, with their rectangles from `origin`.
+    // Visits the cells column by column, top to bottom, with their rectangles in the pane.
     template <typename Visit>
-    void forEachCell(host::Point origin, Visit visit) const;
+    void forEachCell(Visit visit) const;
     // Moves the highlight with the pointer until the buttons are up; answers the cell it was
     // released on, (0, 0) off the grid.
     host::Point trackPointer();

@@ -6,19 +6,15 @@
 
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
+#include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/host/graphics/Font.h"
-#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
+#include "quorvel/host/windows/PressRepeater.h"
 
 namespace quorvel {
 
 using namespace host;
-
-namespace {
-
-constexpr std::int64_t RepeatDelay = 300;  // ms after the press before the arrows repeat
-
-}  // namespace
 
 MethodTable& CPSpinEditor::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
@@ -203,22 +199,28 @@ void CPSpinEditor::reframe() {
 // --- Painting ---------------------------------------------------------------------------------
 
 void CPSpinEditor::displayWithInRectClipRect(Pen& pen, const Rectangle& r, const Rectangle& clip) {
-    const Point origin = r.origin;
+    PenStateScope paneCoordinates(pen, r.origin);
+    const Rectangle paneClip = clip.moveBy(-r.origin);
     pen.font(font());
-    paintBoxAndButtons(pen, origin);
+    paintBoxAndButtons(pen);
     pen.backColor(middleColor());
     pen.foreColor(foreColor());
-    // In the builder the fields go first; live they go last, over the arrows' column edge.
-    const bool designing = inDramyx();
-    if (designing) paintFields(pen, origin, clip);
-    paintArrows(pen, origin);
-    if (!designing) paintFields(pen, origin, clip);
+    // In the builder the fields go first and the arrows after them keep to the builder's
+    // clip; live the fields go last, over the arrows' column edge.
+    if (inDramyx()) {
+        paintFields(pen, paneClip);
+        ClipScope clipped(pen, paneClip);
+        paintArrows(pen);
+    } else {
+        paintArrows(pen);
+        paintFields(pen, paneClip);
+    }
 }
 
-void CPSpinEditor::paintBoxAndButtons(Pen& pen, Point origin) const {
-    const Rectangle pane = rect().moveBy(origin);
-    const Rectangle up = incrementRect().moveBy(origin);
-    const Rectangle down = decrementRect().moveBy(origin);
+void CPSpinEditor::paintBoxAndButtons(Pen& pen) const {
+    const Rectangle pane = rect();
+    const Rectangle up = incrementRect();
+    const Rectangle down = decrementRect();
     const Color middle = middleColor();
     pen.fillColor(pane, backColor());
     pen.foreColor(middle);
@@ -233,10 +235,9 @@ void CPSpinEditor::paintBoxAndButtons(Pen& pen, Point origin) const {
     pen.drawRect3DDepthStyle(down, 1, "out");
 }
 
-void CPSpinEditor::paintArrows(Pen& pen, Point origin) const {
-    const std::pair<const char*, Rectangle> arrows[] = {
-        {"littleUpArrow", incrementRect().moveBy(origin)},
-        {"littleDownArrow", decrementRect().moveBy(origin)}};
+void CPSpinEditor::paintArrows(Pen& pen) const {
+    const std::pair<const char*, Rectangle> arrows[] = {{"littleUpArrow", incrementRect()},
+                                                        {"littleDownArrow", decrementRect()}};
     for (const auto& [name, button] : arrows) {
         auto bitmap = BitmapDictionary::global()->sysAt(name);
         if (!bitmap) continue;
@@ -245,8 +246,8 @@ void CPSpinEditor::paintArrows(Pen& pen, Point origin) const {
     }
 }
 
-void CPSpinEditor::paintFields(Pen& pen, Point origin, const Rectangle& clip) const {
-    for (const auto& field : m_fields) field->displayAtWithClipRect(origin, pen, clip);
+void CPSpinEditor::paintFields(Pen& pen, const Rectangle& clip) const {
+    for (const auto& field : m_fields) field->displayAtWithClipRect(Point(), pen, clip);
 }
 
 // --- Mouse --------------------------------------------------------------------------------------
@@ -277,17 +278,12 @@ void CPSpinEditor::pressArrow(const Rectangle& arrow, const std::string& method)
 }
 
 void CPSpinEditor::buttonPushedInRectMethod(const Rectangle& r, const std::string& method) {
-    const std::int64_t start = Notifier::millisecondClockValue();
-    bool fired = false;
-    auto step = [&] {
-        const bool due = !fired || Notifier::millisecondClockValue() - start > RepeatDelay;
-        if (!due || !r.containsPoint(mouseLocation())) return;
-        perform(method);
-        fireValueChanged();
-        fired = true;
-    };
-    step();
-    whileMouseStillDown(step);
+    PressRepeater repeater([this, &r] { return r.containsPoint(mouseLocation()); },
+                           [this, &method] {
+                               perform(method);
+                               fireValueChanged();
+                           });
+    whileMouseStillDownRepeating(repeater);
 }
 
 // --- Keys and characters ------------------------------------------------------------------------
@@ -313,11 +309,8 @@ void CPSpinEditor::setToBound(const Bound& bound) {
     fireValueChanged();
 }
 
-Value CPSpinEditor::virtualKeyInputWithKeys(int virtualKey, int keys) {
+Value CPSpinEditor::paneKeyInputWithKeys(int virtualKey, int) {
     switch (virtualKey) {
-    case VK_TAB:
-        tabWithKeys(keys);
-        break;
     case VK_LEFT:
         shiftLeft();
         break;
@@ -339,9 +332,9 @@ Value CPSpinEditor::virtualKeyInputWithKeys(int virtualKey, int keys) {
         setToBound(max());
         break;
     default:
-        break;
+        return {};
     }
-    return {};
+    return Value(true);
 }
 
 void CPSpinEditor::shiftRight() {

@@ -77,18 +77,12 @@ public:
     // --- Input ---------------------------------------------------------------------------------
     void button1Down(host::Point p) override;
     void button1DoubleClick(host::Point p) override { button1Down(p); }
-    // Auto-repeat while an arrow is held, `method` being "increment" or "decrement":
-    //
-    //   when                                   pointer inside `r`   pointer outside
-    //   the press                              step                 nothing
-    //   each pass of the mouse loop < 300 ms   nothing              nothing
-    //   each pass after 300 ms (50 ms ticks)   step                 nothing
-    //
-    // Every step performs the operation by name (so a subclass's step runs) and fires
-    // valueChanged.
+    // Auto-repeat while an arrow is held, `method` being "increment" or "decrement": press
+    // and repeat (host::PressRepeater) with the pointer inside `r` as the part. Every step
+    // performs the operation by name (so a subclass's step runs) and fires valueChanged.
     void buttonPushedInRectMethod(const host::Rectangle& r, const std::string& method);
     host::Value characterInput(char32_t ch) override;
-    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+    host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
     // Move to the nearest editable field after / before the current one; nothing at the end.
     void shiftLeft();
     void shiftRight();
@@ -137,11 +131,12 @@ protected:
 
 private:
     int naturalWidth(SpinField& field) const;
+    // The painting steps draw in the pane's own coordinates.
     // The pane's face, the sunken text box and the two raised arrow buttons.
-    void paintBoxAndButtons(host::Pen& pen, host::Point origin) const;
+    void paintBoxAndButtons(host::Pen& pen) const;
     // The arrow pictures, ANDed onto the buttons so that their white stays the face colour.
-    void paintArrows(host::Pen& pen, host::Point origin) const;
-    void paintFields(host::Pen& pen, host::Point origin, const host::Rectangle& clip) const;
+    void paintArrows(host::Pen& pen) const;
+    void paintFields(host::Pen& pen, const host::Rectangle& clip) const;
     void pressArrow(const host::Rectangle& arrow, const std::string& method);
     void setToBound(const Bound& bound);
 

@@ -139,9 +139,7 @@ void SpinField::displayAtWithClipRect(Point origin, Pen& pen,
     Rectangle clipArea = m_parent->fieldRect().moveBy(origin).expandBy(Point(1, 2));
     if (clip) clipArea = clipArea.intersect(*clip);
     const Rectangle fill(r.left() - 1, r.top() - 2, r.right() + 1, r.bottom() + 1);
-    // The editor's own clip comes back afterwards, so that what it draws next is not cut
-    // to this field.
-    ClipScope clipped(pen, clipArea, clip);
+    ClipScope clipped(pen, clipArea);
     pen.foreColor(textColor);
     pen.backColor(fillColor);
     pen.font(font);

@@ -98,8 +98,9 @@ public:
     // Draws with the editor's graphics tool at origin (0, 0) with no extra clip.
     void display();
     // Draws the field moved by `origin` with `pen`, clipped to the editor's field area and,
-    // when given, to `clip`. Leaves the pen's clip as `clip` (or unclipped) afterwards, so
-    // that what the editor draws next is not cut to this field.
+    // when given, to `clip`, within the pen's own clip. The pen's clip is as before
+    // afterwards, so that what the editor draws next is not cut to this field; the colours,
+    // font and modes stay as the field set them.
     void displayAtWithClipRect(host::Point origin, host::Pen& pen,
                                const std::optional<host::Rectangle>& clip);
     void gettingFocus();

@@ -4,8 +4,9 @@
 
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
-#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/PenStateScope.h"
+#include "quorvel/host/windows/PressRepeater.h"
 
 namespace quorvel {
 
@@ -78,13 +79,15 @@ void CPSlider::releaseThumbBitmap() {
 // --- Drawing and focus -----------------------------------------------------------------------
 
 void CPSlider::displayWithInRect(Pen& pen, const Rectangle& box) {
-    const Rectangle outer = rect().moveBy(box.origin);
-    m_thumbButtonOrigin = thumbOrigin() + outer.origin;
+    // The thumb's place is recorded where it is drawn: in the picture's coordinates.
+    m_thumbButtonOrigin = thumbOrigin() + box.origin;
+    PenStateScope paneCoordinates(pen, box.origin);
+    const Rectangle outer = rect();
     pen.foreColor(middleColor());
     pen.drawRectangle(outer);
     pen.drawRect3DDepthStyle(outer, 1, "in");
     pen.fillColor(outer.insetBy(2), backColor());
-    if (m_thumbBitmap) m_thumbBitmap->displayAtWith(m_thumbButtonOrigin, pen);
+    if (m_thumbBitmap) m_thumbBitmap->displayAtWith(thumbOrigin(), pen);
     if (haveFocus()) gettingFocus();
 }
 
@@ -149,18 +152,9 @@ Point CPSlider::dragFormOriginConstrainedBy(const Bitmap& bitmap, Point origin,
 
 void CPSlider::button2Down(Point) {
     setFocus();
-    bool started = false;
-    const auto pressedAt = Notifier::millisecondClockValue();
-    auto step = [&] {
-        const bool due = !started || Notifier::millisecondClockValue() > pressedAt + StepRepeatDelay;
-        const Point pointer = mouseLocation();
-        if (!due || !rect().containsPoint(pointer)) return;
-        button2StillDown(pointer);
-        started = true;
-    };
-    // The first step comes with the press itself, not with the loop's first timer tick.
-    step();
-    whileMouseStillDown(step);
+    PressRepeater repeater([this] { return rect().containsPoint(mouseLocation()); },
+                           [this] { button2StillDown(mouseLocation()); });
+    whileMouseStillDownRepeating(repeater);
 }
 
 // --- Colours and life ---------------------------------------------------------------------------

@@ -27,10 +27,6 @@ class Pen;
 class CPSlider : public CPValuator {
 public:
     static constexpr int ThumbSize = 21;
-    // Right-button stepping: one step at once, the next ones only once this many
-    // milliseconds have passed since the press, then one on every pass of the mouse loop
-    // (at least every 50 ms).
-    static constexpr int StepRepeatDelay = 300;
 
     CPSlider() = default;
     ~CPSlider() override;
@@ -74,8 +70,9 @@ public:
     // sets the value that centres the thumb on the point. Either way the pane takes the
     // focus; a slider too short for its thumb to move does nothing more.
     void button1Down(host::Point p) override;
-    // Steps the value towards the pointer while the right button is held (see
-    // StepRepeatDelay), only while the pointer is over the pane.
+    // Steps the value towards the pointer while the right button is held: press and repeat
+    // (host::PressRepeater) with the pane as the part, so the steps pause while the pointer
+    // is off the pane.
     void button2Down(host::Point p) override;
     void button2DoubleClick(host::Point p) override { button2Down(p); }
     // One step of the right-button stepping, towards `p`.

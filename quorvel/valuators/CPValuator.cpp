@@ -154,18 +154,17 @@ Rectangle CPValuator::invalidRect() const {
 
 // --- Keys ------------------------------------------------------------------------------------
 
-Value CPValuator::virtualKeyInputWithKeys(int virtualKey, int keys) {
+Value CPValuator::paneKeyInputWithKeys(int virtualKey, int) {
     switch (virtualKey) {
-    case VK_TAB: tabWithKeys(keys); break;
     case VK_UP:
     case VK_RIGHT: increment(); break;
     case VK_DOWN:
     case VK_LEFT: decrement(); break;
     case VK_HOME: internalValue(min()); break;
     case VK_END: internalValue(max()); break;
-    default: break;
+    default: return {};
     }
-    return {};
+    return Value(true);
 }
 
 // --- Builder protocol -----------------------------------------------------------------------

@@ -73,9 +73,10 @@ public:
     virtual host::Rectangle invalidRect() const;
 
     // --- Keys ----------------------------------------------------------------------------
-    // Tab moves the focus; Up and Right step up, Down and Left step down; Home sets the
-    // minimum, End the maximum. Other keys are ignored.
-    host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
+    // Up and Right step up, Down and Left step down; Home sets the minimum, End the
+    // maximum; each is taken even when the value cannot move. Tab is the base's; other keys
+    // are ignored.
+    host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
 
     // --- Builder protocol ---------------------------------------------------------------------
     std::optional<std::string> attributeEditorName() const override;

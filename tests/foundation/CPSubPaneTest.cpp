@@ -32,6 +32,17 @@ public:
     int presses = 0;
 };
 
+// A pane that takes Down and Home itself and declines every other key.
+class KeyTakingPane : public CPSubPane {
+public:
+    std::string className() const override { return "KeyTakingPane"; }
+    Value paneKeyInputWithKeys(int key, int) override {
+        offered.push_back(key);
+        return key == VK_DOWN || key == VK_HOME ? Value(true) : Value();
+    }
+    std::vector<int> offered;
+};
+
 }  // namespace
 
 using CPSubPaneTest = PaneFixture;
@@ -173,6 +184,31 @@ TEST_F(CPSubPaneTest, ArrowKeysMoveTheFocusWithinTheGroup) {
                                     [](const auto& p) { return p->haveFocus(); });
         (*focused)->virtualKeyInputWithKeys(c.key, 0);
         EXPECT_TRUE(panes[c.expectedFocus]->haveFocus()) << "key " << c.key;
+    }
+}
+
+// A key the pane takes stays with it; a key it declines falls through to the shared Tab and
+// group arrows, and a declined key that none of them uses is ignored.
+TEST_F(CPSubPaneTest, KeysThePaneDeclinesFallThroughToTheSharedKeys) {
+    std::vector<std::shared_ptr<KeyTakingPane>> panes;
+    for (int i = 0; i < 3; ++i) {
+        auto pane = std::make_shared<KeyTakingPane>();
+        pane->style(pane->defaultStyle() | WS_TABSTOP | (i == 0 ? WS_GROUP : 0));
+        panes.push_back(place(pane, Rectangle::originExtent({10 + 60 * i, 10}, {50, 30})));
+    }
+    panes[1]->setFocus();
+    struct Case { int key; bool taken; int expectedFocus; };
+    const Case cases[] = {{VK_DOWN, true, 1}, {VK_HOME, true, 1}, {VK_UP, false, 0},
+                          {VK_TAB, false, 1}, {VK_F1, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto focused = std::find_if(panes.begin(), panes.end(),
+                                    [](const auto& p) { return p->haveFocus(); });
+        ASSERT_NE(focused, panes.end());
+        const Value answer = (*focused)->virtualKeyInputWithKeys(c.key, 0);
+        EXPECT_EQ(answer.isPresent(), c.taken);
+        EXPECT_EQ((*focused)->offered.back(), c.key);
+        EXPECT_TRUE(panes[c.expectedFocus]->haveFocus());
     }
 }
 

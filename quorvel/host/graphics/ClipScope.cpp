@@ -2,15 +2,12 @@
 
 namespace quorvel::host {
 
-ClipScope::ClipScope(Pen& pen, const Rectangle& r, std::optional<Rectangle> restoreTo)
-    : m_pen(pen), m_region(pen.setClipRect(r)), m_restoreTo(std::move(restoreTo)) {}
+ClipScope::ClipScope(Pen& pen, const Rectangle& r) : m_pen(pen), m_outer(pen.clipRegion()) {
+    m_pen.intersectClipRect(r);
+}
 
 ClipScope::~ClipScope() {
-    m_pen.destroyRegion(m_region);
-    if (m_restoreTo)
-        m_pen.destroyRegion(m_pen.setClipRect(*m_restoreTo));
-    else
-        m_pen.clearClip();
+    m_pen.clipRegion(m_outer);
 }
 
 }  // namespace quorvel::host

@@ -89,6 +89,7 @@ void Pen::unbind() {
 }
 
 void Pen::resetState() {
+    m_saved.clear();
     m_viewport = {};
     m_foreColor = 0;
     m_backColor = rgb(255, 255, 255);
@@ -138,6 +139,39 @@ RegionHandle Pen::setClipRect(const Rectangle& r) {
 
 void Pen::clearClip() {
     m_clip = m_visible;
+}
+
+int Pen::intersectClipRect(const Rectangle& r) {
+    PenRaster raster(*this);
+    m_clip.intersect(raster.toDevice(r));
+    return m_clip.complexity();
+}
+
+void Pen::clipRegion(const Region& clip) {
+    m_clip = clip;
+    m_clip.intersect(m_visible);
+}
+
+int Pen::save() {
+    m_saved.push_back({m_clip, m_viewport, m_foreColor, m_backColor, m_textAlign, m_backMode,
+                       m_font, m_rectangle, m_position});
+    return saveDepth();
+}
+
+bool Pen::restoreTo(int level) {
+    if (level < 1 || level > saveDepth()) return false;
+    SavedState& state = m_saved[static_cast<std::size_t>(level - 1)];
+    m_clip = std::move(state.clip);
+    m_viewport = state.viewport;
+    m_foreColor = state.foreColor;
+    m_backColor = state.backColor;
+    m_textAlign = state.textAlign;
+    m_backMode = state.backMode;
+    m_font = std::move(state.font);
+    m_rectangle = state.rectangle;
+    m_position = state.position;
+    m_saved.resize(static_cast<std::size_t>(level - 1));
+    return true;
 }
 
 bool Pen::destroyRegion(RegionHandle region) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "quorvel/host/objects/Color.h"
 #include "quorvel/host/objects/Object.h"
@@ -149,11 +150,30 @@ public:
     // Lifts the clip: the pen may draw on its whole visible area again (SelectClipRgn with
     // no region).
     void clearClip();
+    // Narrows the clip to its intersection with r (logical), as IntersectClipRect, and
+    // answers the clip's kind (as `clipBoxKind`). No region handle is made: the clip comes
+    // back by `restoreTo:`, by `clipRegion:` or with a scope (PenStateScope, ClipScope).
+    int intersectClipRect(const Rectangle& r);
+    // The clip in device coordinates, to be put back exactly later; putting one back keeps
+    // it within the pen's visible area.
+    Region clipRegion() const { return m_clip; }
+    void clipRegion(const Region& clip);
     bool destroyRegion(RegionHandle region);
     Rectangle clipBox() const;
     // GetClipBox's answer kind: 1 NULLREGION, 2 SIMPLEREGION, 3 COMPLEXREGION.
     int clipBoxKind() const;
     static int liveRegionCount();
+
+    // The state stack. `save` keeps the whole drawing state (clip, viewport origin, colours,
+    // modes, font, rectangle and position) and answers its level, 1 for the first;
+    // `restoreTo:` puts back the state saved at that level and drops it and the levels above
+    // (so a block that forgot to restore its own level cannot leak it), answering false and
+    // changing nothing when that level is not saved (never was, or already restored).
+    // Binding and unbinding empty the stack, since saved clips belong to the old device.
+    // PenStateScope saves and restores around a block.
+    int save();
+    bool restoreTo(int level);
+    int saveDepth() const { return static_cast<int>(m_saved.size()); }
 
     // Rectangles: fill [l,r)x[t,b); outline columns l, r-1 and rows t, b-1 in the
     // foreground; invert (NOT of the RGB bits, twice restores); GDI Rectangle with a one-pixel
@@ -226,6 +246,19 @@ private:
     Point alignedTextOrigin(int width, Point at) const;
     void drawTextLine(const std::u32string& text, int underline, Point at, bool aligned);
 
+    // What `save` keeps.
+    struct SavedState {
+        Region clip;
+        Point viewport;
+        Color foreColor;
+        Color backColor;
+        int textAlign;
+        int backMode;
+        std::shared_ptr<Font> font;
+        Rectangle rectangle;
+        Point position;
+    };
+
     std::weak_ptr<Object> m_medium;
     Surface* m_surface = nullptr;
     Rectangle m_bounds;          // device area the pen may touch
@@ -239,6 +272,7 @@ private:
     mutable std::shared_ptr<Font> m_font;   // resolved to ButtonFont on first use
     Rectangle m_rectangle;
     Point m_position;
+    std::vector<SavedState> m_saved;
 };
 
 }  // namespace quorvel::host
