@@ -154,6 +154,31 @@ TEST_F(CPValuatorTest, StepsAtTheEndsOfTheIntegersDoNotWrapRound) {
     }
 }
 
+// The valuator gives every arrow a meaning: an arrow at the end of the range changes nothing
+// and still stays with the pane, never moving the focus within the group as a plain pane's
+// Up and Down do.
+TEST_F(CPValuatorTest, ArrowsAtTheEndsOfTheRangeKeepTheFocus) {
+    auto first = std::make_shared<CPValuator>();
+    auto second = std::make_shared<CPValuator>();
+    first->style(first->defaultStyle() | WS_TABSTOP | WS_GROUP);
+    second->style(second->defaultStyle() | WS_TABSTOP);
+    place(first, {10, 10, 110, 30});
+    place(second, {10, 40, 110, 60});
+    struct Case { int value; int key; };
+    const int top = CPValuator::DefaultMax;
+    const int bottom = CPValuator::DefaultMin;
+    const Case cases[] = {{top, VK_UP},   {top, VK_RIGHT},   {bottom, VK_DOWN},
+                          {bottom, VK_LEFT}, {top, VK_END}, {bottom, VK_HOME}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        first->setFocus();
+        first->value(c.value);
+        EXPECT_TRUE(first->virtualKeyInputWithKeys(c.key, 0).isPresent());
+        EXPECT_EQ(first->value(), c.value);
+        EXPECT_TRUE(first->haveFocus());
+    }
+}
+
 TEST_F(CPValuatorTest, TabMovesTheFocusOn) {
     auto first = std::make_shared<CPValuator>();
     auto second = std::make_shared<CPValuator>();
