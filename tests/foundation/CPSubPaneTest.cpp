@@ -4,6 +4,7 @@
 
 #include "PaneFixture.h"
 #include "PaneTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
@@ -18,6 +19,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
+using quorvel::testing::HostAccess;
 using quorvel::testing::PaneFixture;
 
 namespace {
@@ -78,12 +80,12 @@ TEST_F(CPSubPaneTest, DisableTwiceThenEnableRestoresTheFirstColour) {
 
 TEST_F(CPSubPaneTest, EnableOnAPaneNeverDisabledDoesNotRepaint) {
     auto pane = place(CPSubPane::pObject(), {10, 10, 60, 40});
-    ASSERT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    ASSERT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     pane->enable();
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    EXPECT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     EXPECT_FALSE(pane->properties11().has_value());
     pane->disable();
-    EXPECT_FALSE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    EXPECT_FALSE(HostAccess::updateRegion(*pane).isEmpty());
 }
 
 TEST_F(CPSubPaneTest, ReframeRunsOnlyForARealChangeOfSize) {

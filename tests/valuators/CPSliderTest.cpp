@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ValuatorTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/InputScript.h"
@@ -17,13 +18,15 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventLog;
-using quorvel::testing::ValuatorFixture;
+using quorvel::testing::HostAccess;
+using quorvel::testing::EventRecorder;
+using quorvel::testing::listenToValues;
+using quorvel::testing::PaneFixture;
 using quorvel::testing::screenPixel;
 
 namespace {
 
-using Entries = std::vector<EventLog::Entry>;
+using Entries = std::vector<EventRecorder::Reading>;
 
 std::shared_ptr<CPSlider> slider(bool vertical) {
     if (vertical) return std::make_shared<CPVerticalSlider>();
@@ -49,26 +52,26 @@ const char* orientation(bool vertical) {
 
 // A horizontal slider 100 x 20 and a vertical one 20 x 100, both 1..10 at 3, open in the
 // fixture's window; each records its events.
-class CPSliderTest : public ValuatorFixture {
+class CPSliderTest : public PaneFixture {
 protected:
     void SetUp() override {
-        ValuatorFixture::SetUp();
+        PaneFixture::SetUp();
         horizontal = place(std::make_shared<CPHorizontalSlider>(), {20, 20, 120, 40});
         vertical = place(std::make_shared<CPVerticalSlider>(), {150, 20, 170, 120});
-        horizontalLog.listenTo(*horizontal);
-        verticalLog.listenTo(*vertical);
+        listenToValues(horizontalLog, *horizontal);
+        listenToValues(verticalLog, *vertical);
         start = Notifier::millisecondClockValue() + 10;
     }
 
     CPSlider& pane(bool isVertical) {
         return isVertical ? static_cast<CPSlider&>(*vertical) : *horizontal;
     }
-    EventLog& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
+    EventRecorder& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
 
     std::shared_ptr<CPHorizontalSlider> horizontal;
     std::shared_ptr<CPVerticalSlider> vertical;
-    EventLog horizontalLog;
-    EventLog verticalLog;
+    EventRecorder horizontalLog;
+    EventRecorder verticalLog;
     std::int64_t start = 0;
 };
 
@@ -141,7 +144,7 @@ TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {
         Notifier::run();
         start = Notifier::millisecondClockValue() + 600;  // no double click next time
         EXPECT_EQ(pane(c.vertical).value(), c.value) << orientation(c.vertical) << " " << c.click;
-        EXPECT_EQ(log(c.vertical).entries,
+        EXPECT_EQ(log(c.vertical).readings(),
                   (Entries{{"valueChanged", c.value}, {"valueChanging", c.value}}))
             << orientation(c.vertical) << " " << c.click;
         EXPECT_TRUE(pane(c.vertical).haveFocus());
@@ -161,7 +164,7 @@ TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
         EXPECT_EQ(screenPixel(*horizontal, {50, 10}), ClrBlack);
         EXPECT_EQ(screenPixel(*horizontal, {51, 10}), ClrWhite);
         EXPECT_EQ(screenPixel(*horizontal, {90, 10}), ClrRed);
-        EXPECT_TRUE(WindowSystem::current().updateRegion(horizontal->handle()).isEmpty());
+        EXPECT_TRUE(HostAccess::updateRegion(*horizontal).isEmpty());
     });
     Notifier::script().at(start).press(*horizontal, {28, 10})
         .wait(100).move(*horizontal, {50, 10})
@@ -169,7 +172,7 @@ TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
         .wait(100).release(*horizontal, {70, 10});
     Notifier::run();
     EXPECT_TRUE(checkedFirstMove);
-    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanging", 5}, {"valueChanging", 7},
+    EXPECT_EQ(horizontalLog.readings(), (Entries{{"valueChanging", 5}, {"valueChanging", 7},
                                               {"valueChanged", 7}, {"valueChanging", 7}}));
     EXPECT_EQ(horizontal->value(), 7);
     // The repaint after the drag puts the thumb where the value says.
@@ -183,7 +186,7 @@ TEST_F(CPSliderTest, DragThatEndsWhereItStartedStillFiresValueChangedOnce) {
         .wait(200).move(*horizontal, {28, 12})  // within the track's height: no move
         .wait(100).release(*horizontal, {28, 12});
     Notifier::run();
-    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
+    EXPECT_EQ(horizontalLog.readings(), (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
 }
 
 TEST_F(CPSliderTest, HandlerThatThrowsDuringADragLeavesTheThumbWhereItsValueSays) {
@@ -219,7 +222,7 @@ TEST_F(CPSliderTest, DragKeepsTheThumbInTheTrack) {
         start = Notifier::millisecondClockValue() + 600;
         EXPECT_EQ(p.value(), c.value) << orientation(c.vertical) << " to " << c.to;
         EXPECT_EQ(p.thumbButtonOrigin(), c.thumb) << orientation(c.vertical) << " to " << c.to;
-        EXPECT_EQ(log(c.vertical).entries.front(), (EventLog::Entry{"valueChanging", c.value}));
+        EXPECT_EQ(log(c.vertical).readings().front(), (EventRecorder::Reading{"valueChanging", c.value}));
     }
 }
 
@@ -374,8 +377,8 @@ TEST_F(CPSliderTest, TooSmallToMoveTheThumb) {
     still->min(4);
     still->max(4);
     Notifier::run();
-    EventLog narrowLog;
-    narrowLog.listenTo(*narrow);
+    EventRecorder narrowLog;
+    listenToValues(narrowLog, *narrow);
     Notifier::script().at(start).click(*narrow, {15, 10})
         .wait(600).press(*narrow, {5, 10}).wait(100).move(*narrow, {40, 10})
         .wait(100).release(*narrow, {40, 10})
