@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 
@@ -33,9 +32,9 @@ TEST(GalleryTest, ListsEveryPaneClassItShows) {
     quorvel::testing::HostAccess::freshHost();
 
     ASSERT_FALSE(shown.empty());
-    for (const auto& name : shown)
-        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name << " is not listed";
-    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), shown) << "a listed class is not shown";
+    const std::set<std::string> listedOnce(listed.begin(), listed.end());
+    EXPECT_EQ(listedOnce.size(), listed.size()) << "a class is listed twice";
+    EXPECT_EQ(listedOnce, shown);
 }
 
 }  // namespace
