@@ -19,8 +19,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::HostAccess;
-using quorvel::testing::PaneFixture;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -296,9 +295,8 @@ TEST_F(CPSubPaneTest, BuilderDefaults) {
     pane->readSpecificsFrom(*other);
     EXPECT_EQ(other->foreColor(), ClrRed);
     EXPECT_FALSE(pane->propertyAt("foreColor").isPresent());
-    std::ostringstream text;
-    pane->storeSpecificsOnIndentString(text, "    ");
-    EXPECT_EQ(text.str(), "");
+    const std::string text = builderText(*pane, "    ");
+    EXPECT_EQ(text, "");
     EXPECT_EQ(CPSubPane::supportedEvents(), (CPSubPane::EventNames{"getContents", "getPopupMenu"}));
     EXPECT_EQ(pane->attributeEditor(), nullptr);  // the builder has not registered its classes
     Registry::global().registerClass(CPSubPane::HostAttributeEditor, [] {

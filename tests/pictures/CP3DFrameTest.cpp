@@ -17,11 +17,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::HostAccess;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::builderText;
-using quorvel::testing::inkBox;
-using quorvel::testing::picture;
+using namespace quorvel::testing;
 
 namespace {
 

@@ -15,11 +15,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::HostAccess;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::builderText;
-using quorvel::testing::screenPixel;
-using quorvel::testing::solidBitmap;
+using namespace quorvel::testing;
 
 namespace {
 

@@ -15,12 +15,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::HostAccess;
-using quorvel::testing::countColor;
-using quorvel::testing::inkBox;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::picture;
-using quorvel::testing::screenPixel;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -188,15 +183,13 @@ TEST_F(CPGaugeTest, BarRepaintsOnlyItsInsideOnAValueChange) {
 
 TEST_F(CPGaugeTest, BuilderTextEndsWithTheHiddenPercentage) {
     CPHorizontalBarGauge pane;
-    std::ostringstream atDefaults;
-    pane.storeSpecificsOnIndentString(atDefaults, "    ");
-    EXPECT_EQ(atDefaults.str(), "");
+    const std::string atDefaults = builderText(pane, "    ");
+    EXPECT_EQ(atDefaults, "");
     pane.min(0);
     pane.max(100);
     pane.perform("showPercentage:", {Value(false)});
-    std::ostringstream text;
-    pane.storeSpecificsOnIndentString(text, "    ");
-    EXPECT_EQ(text.str(), ";\n    min: 0;\n    max: 100;\n    showPercentage: false");
+    const std::string text = builderText(pane, "    ");
+    EXPECT_EQ(text, ";\n    min: 0;\n    max: 100;\n    showPercentage: false");
 
     CPCircularGauge copy;
     pane.copySpecificsTo(copy);

@@ -18,11 +18,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::HostAccess;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::listenToValues;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::screenPixel;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -409,7 +405,6 @@ TEST_F(CPSliderTest, BuilderAnswers) {
     EXPECT_EQ(CPSlider::supportedEvents(),
               (CPSubPane::EventNames{"getContents", "getPopupMenu", "valueChanged", "valueChanging"}));
     vertical->max(20);
-    std::ostringstream text;
-    vertical->storeSpecificsOnIndentString(text, "\t");
-    EXPECT_EQ(text.str(), ";\n\tmax: 20");
+    const std::string text = builderText(*vertical, "\t");
+    EXPECT_EQ(text, ";\n\tmax: 20");
 }

@@ -22,20 +22,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::HostAccess;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::listenToValues;
-using quorvel::testing::PaneFixture;
-
-namespace {
-
-std::string builderText(const CPSubPane& pane) {
-    std::ostringstream text;
-    pane.storeSpecificsOnIndentString(text, "  ");
-    return text.str();
-}
-
-}  // namespace
+using namespace quorvel::testing;
 
 using CPValuatorTest = PaneFixture;
 
@@ -45,7 +32,7 @@ TEST_F(CPValuatorTest, NewValuatorHasTheDefaultsAndWritesNothing) {
     EXPECT_EQ(pane.max(), 10);
     EXPECT_EQ(pane.value(), 3);
     EXPECT_EQ(pane.contents(), 3);
-    EXPECT_EQ(builderText(pane), "");
+    EXPECT_EQ(builderText(pane, "  "), "");
 }
 
 TEST_F(CPValuatorTest, AssignmentClampsAndAnswersWhetherItChanged) {
@@ -216,14 +203,14 @@ TEST_F(CPValuatorTest, OnTheBuilderCanvasEveryValuatorLooksAsAtTheOrigin) {
 TEST_F(CPValuatorTest, BuilderTextNamesOnlyWhatDiffers) {
     CPValuator pane;
     pane.max(100);
-    EXPECT_EQ(builderText(pane), ";\n  max: 100");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  max: 100");
     pane.min(0);
-    EXPECT_EQ(builderText(pane), ";\n  min: 0;\n  max: 100");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  min: 0;\n  max: 100");
     pane.value(-7);
-    EXPECT_EQ(builderText(pane), ";\n  min: 0;\n  max: 100;\n  contents: 0");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  min: 0;\n  max: 100;\n  contents: 0");
     pane.min(-10);
     pane.value(-7);
-    EXPECT_EQ(builderText(pane), ";\n  min: -10;\n  max: 100;\n  contents: -7");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  min: -10;\n  max: 100;\n  contents: -7");
 }
 
 TEST_F(CPValuatorTest, CopySpecificsSetsMinThenMaxThenValue) {
