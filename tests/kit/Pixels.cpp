@@ -48,10 +48,13 @@ host::Color screenPixel(const host::Window& window, host::Point p) {
 }
 
 std::vector<host::Color> screenShot(const host::Window& window) {
+    return screenShot(window, host::Rectangle(host::Point(), window.extent()));
+}
+
+std::vector<host::Color> screenShot(const host::Window& window, const host::Rectangle& area) {
     std::vector<host::Color> pixels;
-    const host::Point e = window.extent();
-    for (int y = 0; y < e.y; ++y)
-        for (int x = 0; x < e.x; ++x) pixels.push_back(screenPixel(window, {x, y}));
+    for (int y = area.top(); y < area.bottom(); ++y)
+        for (int x = area.left(); x < area.right(); ++x) pixels.push_back(screenPixel(window, {x, y}));
     return pixels;
 }
 

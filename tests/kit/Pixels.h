@@ -36,8 +36,10 @@ host::Rectangle paintedBox(const host::Surface& surface, host::Color background)
 
 // A pixel of an open window as it is on screen, in the window's client coordinates.
 host::Color screenPixel(const host::Window& window, host::Point p);
-// The pixels of an open window as they are on screen, row by row.
+// The pixels of an open window (or of an area of it, in its client coordinates) as they are
+// on screen, row by row.
 std::vector<host::Color> screenShot(const host::Window& window);
+std::vector<host::Color> screenShot(const host::Window& window, const host::Rectangle& area);
 // The smallest rectangle holding every pixel where two shots of a window of the extent
 // differ (empty when they are the same).
 host::Rectangle differenceBox(const std::vector<host::Color>& a,

@@ -13,7 +13,6 @@
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/windows/Window.h"
-#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::testing {
 

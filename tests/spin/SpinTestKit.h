@@ -14,7 +14,6 @@
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/interface/Terminal.h"
 #include "quorvel/host/interface/UserLibrary.h"
-#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {

@@ -280,16 +280,9 @@ TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
     other->setFocus();
     Notifier::run();
     const Rectangle thumb = horizontal->thumbRect();
-    auto snapshot = [&] {
-        std::vector<Color> pixels;
-        for (int y = thumb.top(); y < thumb.bottom(); ++y)
-            for (int x = thumb.left(); x < thumb.right(); ++x)
-                pixels.push_back(screenPixel(*horizontal, {x, y}));
-        return pixels;
-    };
-    const auto plain = snapshot();
+    const auto plain = screenShot(*horizontal, thumb);
     horizontal->setFocus();
-    const auto focused = snapshot();
+    const auto focused = screenShot(*horizontal, thumb);
     EXPECT_NE(focused, plain);
     // Only the frame inset by 2 changed.
     const Rectangle mark = thumb.insetBy(2);
@@ -304,9 +297,9 @@ TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
     }
     horizontal->invalidateRect();
     Notifier::run();
-    EXPECT_EQ(snapshot(), focused);  // a repaint while focused shows the mark once
+    EXPECT_EQ(screenShot(*horizontal, thumb), focused);  // a repaint while focused shows the mark once
     other->setFocus();
-    EXPECT_EQ(snapshot(), plain);
+    EXPECT_EQ(screenShot(*horizontal, thumb), plain);
 }
 
 TEST_F(CPSliderTest, DisableGreysTrackAndThumbAndEnableRestores) {
