@@ -20,7 +20,7 @@ public:
     std::vector<std::string> paneClasses() const;
 
     // A new gallery window with every section laid out, opened, painted and with the
-    // sections' after-open actions done.
+    // sections' after-open actions done. Called once: the window takes the sections' panes.
     std::shared_ptr<GalleryWindow> open() const;
 
 private:
