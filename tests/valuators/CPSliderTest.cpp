@@ -223,12 +223,13 @@ TEST_F(CPSliderTest, DragKeepsTheThumbInTheTrack) {
 }
 
 TEST_F(CPSliderTest, RightButtonStepsAtOnceThenAfter300Milliseconds) {
-    std::vector<std::int64_t> stepTimes;
-    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    EventRecorder steps;
+    steps.listenTo(*horizontal, {"valueChanged"});
     // The thumb (18..39) passes the pointer at 60 once the value is 6.
     Notifier::script().at(start).press(*horizontal, {60, 10}, MouseButton::Right)
         .wait(1000).release(*horizontal, {60, 10}, MouseButton::Right);
     Notifier::run();
+    const auto stepTimes = steps.timesAfter(0);
     EXPECT_EQ(horizontal->value(), 6);
     ASSERT_EQ(stepTimes.size(), 3u);
     EXPECT_EQ(stepTimes[0], start);  // with the press itself
@@ -243,13 +244,14 @@ TEST_F(CPSliderTest, RightButtonStepsOnlyWhileThePointerIsOverThePane) {
     horizontal->min(0);
     horizontal->value(0);
     Notifier::run();
-    std::vector<std::int64_t> stepTimes;
-    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    EventRecorder steps;
+    steps.listenTo(*horizontal, {"valueChanged"});
     Notifier::script().at(start).press(*horizontal, {95, 10}, MouseButton::Right)
         .at(start + 375).move(*horizontal, {95, 40})  // below the pane
         .at(start + 700).move(*horizontal, {95, 10})
         .at(start + 760).release(*horizontal, {95, 10}, MouseButton::Right);
     Notifier::run();
+    const auto stepTimes = steps.timesAfter(0);
     ASSERT_FALSE(stepTimes.empty());
     for (std::int64_t t : stepTimes)
         EXPECT_FALSE(t > start + 375 && t < start + 700) << "stepped at " << t - start;
