@@ -5,6 +5,7 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/ExternalMemory.h"
 #include "quorvel/host/graphics/Font.h"
@@ -16,10 +17,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::builderText;
-using quorvel::testing::inkBox;
-using quorvel::testing::picture;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -33,10 +31,9 @@ std::shared_ptr<CP3DFrame> frameOfExtent(Point extent) {
 
 bool samePixels(const Bitmap& a, const Bitmap& b) {
     if (a.extent() != b.extent()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.surface().pixel(x, y) != b.surface().pixel(x, y)) return false;
-    return true;
+    return quorvel::testing::countWhere(a.boundingBox(), [&](int x, int y) {
+               return a.surface().pixel(x, y) != b.surface().pixel(x, y);
+           }) == 0;
 }
 
 }  // namespace
@@ -126,9 +123,9 @@ TEST_F(CP3DFrameTest, TitleChangeRepaintsOnlyTheTitleStrip) {
     EXPECT_EQ(detached->contents(), "Stored");
 
     auto frame = place(std::make_shared<CP3DFrame>(), {10, 10, 130, 90});
-    ASSERT_TRUE(WindowSystem::current().updateRegion(frame->handle()).isEmpty());
+    ASSERT_TRUE(HostAccess::updateRegion(*frame).isEmpty());
     frame->contents("Title");
-    const Region invalid = WindowSystem::current().updateRegion(frame->handle());
+    const Region invalid = HostAccess::updateRegion(*frame);
     EXPECT_TRUE(invalid.sameArea(Region(Rectangle(0, 0, 120, frame->font()->height() + 10))));
 }
 

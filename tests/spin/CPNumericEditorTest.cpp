@@ -7,8 +7,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 using State = SpinField::InputState;
 
 // An open numeric editor, focused, recording valueChanged with the contents at each event.
@@ -92,16 +91,14 @@ TEST_F(CPNumericEditorTest, KeysStepWithinTheBoundsAndJumpToThem) {
 
 TEST(CPNumericEditorBuilder, WritesBoundsAndANonZeroValue) {
     CPNumericEditor editor;
-    std::ostringstream defaults;
-    editor.storeSpecificsOnIndentString(defaults, "  ");
-    EXPECT_EQ(defaults.str(), "");
+    const std::string defaults = builderText(editor, "  ");
+    EXPECT_EQ(defaults, "");
 
     editor.min(1);
     editor.max(100);
     editor.value(50);
-    std::ostringstream all;
-    editor.storeSpecificsOnIndentString(all, "  ");
-    EXPECT_EQ(all.str(), ";\n  min: 1;\n  max: 100;\n  contents: 50");
+    const std::string all = builderText(editor, "  ");
+    EXPECT_EQ(all, ";\n  min: 1;\n  max: 100;\n  contents: 50");
 
     CPNumericEditor copy;
     editor.copySpecificsTo(copy);

@@ -8,8 +8,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 
 // An open spin button over the weekdays at Monday, focused, recording select and
 // valueChanged.
@@ -124,9 +123,8 @@ TEST(CPSpinButtonBuilder, WritesTheListAsALiteralArray) {
 
     for (const Value& list : {Value::array({}), Value::orderedCollection({Value("a")})}) {
         button.contents(list);
-        std::ostringstream none;
-        button.storeSpecificsOnIndentString(none, "    ");
-        EXPECT_EQ(none.str(), "") << list.printString();
+        const std::string none = builderText(button, "    ");
+        EXPECT_EQ(none, "") << list.printString();
     }
 }
 

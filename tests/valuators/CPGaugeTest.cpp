@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ValuatorTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -14,11 +15,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::countColor;
-using quorvel::testing::inkBox;
-using quorvel::testing::ValuatorFixture;
-using quorvel::testing::picture;
-using quorvel::testing::screenPixel;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -41,15 +38,14 @@ std::shared_ptr<Gauge> gauge(Point extent, int min, int max, int value,
 }
 
 bool samePixelsOutside(const Surface& a, const Surface& b, const Rectangle& inner) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!inner.containsPoint({x, y}) && a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
+    return quorvel::testing::countWhere(a.bounds(), [&](int x, int y) {
+               return !inner.containsPoint({x, y}) && a.pixel(x, y) != b.pixel(x, y);
+           }) == 0;
 }
 
 }  // namespace
 
-using CPGaugeTest = ValuatorFixture;
+using CPGaugeTest = PaneFixture;
 
 TEST_F(CPGaugeTest, PercentageRoundsHalvesUp) {
     struct Case { int min; int max; int value; int percent; };
@@ -166,7 +162,7 @@ TEST_F(CPGaugeTest, CircularGaugeComposesOffScreenAndReleasesTheBitmap) {
     place(pane, {20, 20, 120, 100});
     const int bitmaps = Bitmap::liveCount();
     pane->value(7);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+    EXPECT_TRUE(HostAccess::updateRegion(*pane)
                     .sameArea(Region(pane->rect())));
     Notifier::run();
     EXPECT_EQ(Bitmap::liveCount(), bitmaps);
@@ -178,7 +174,7 @@ TEST_F(CPGaugeTest, BarRepaintsOnlyItsInsideOnAValueChange) {
     auto pane = place(std::make_shared<CPHorizontalBarGauge>(), {20, 20, 120, 40});
     pane->foreColor(ClrRed);
     pane->value(10);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+    EXPECT_TRUE(HostAccess::updateRegion(*pane)
                     .sameArea(Region(Rectangle(2, 2, 98, 18))));
     Notifier::run();
     EXPECT_EQ(screenPixel(*pane, {90, 10}), ClrRed);
@@ -187,15 +183,13 @@ TEST_F(CPGaugeTest, BarRepaintsOnlyItsInsideOnAValueChange) {
 
 TEST_F(CPGaugeTest, BuilderTextEndsWithTheHiddenPercentage) {
     CPHorizontalBarGauge pane;
-    std::ostringstream atDefaults;
-    pane.storeSpecificsOnIndentString(atDefaults, "    ");
-    EXPECT_EQ(atDefaults.str(), "");
+    const std::string atDefaults = builderText(pane, "    ");
+    EXPECT_EQ(atDefaults, "");
     pane.min(0);
     pane.max(100);
     pane.perform("showPercentage:", {Value(false)});
-    std::ostringstream text;
-    pane.storeSpecificsOnIndentString(text, "    ");
-    EXPECT_EQ(text.str(), ";\n    min: 0;\n    max: 100;\n    showPercentage: false");
+    const std::string text = builderText(pane, "    ");
+    EXPECT_EQ(text, ";\n    min: 0;\n    max: 100;\n    showPercentage: false");
 
     CPCircularGauge copy;
     pane.copySpecificsTo(copy);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ValuatorTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/InputScript.h"
@@ -17,13 +18,11 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventLog;
-using quorvel::testing::ValuatorFixture;
-using quorvel::testing::screenPixel;
+using namespace quorvel::testing;
 
 namespace {
 
-using Entries = std::vector<EventLog::Entry>;
+using Entries = std::vector<EventRecorder::Reading>;
 
 std::shared_ptr<CPSlider> slider(bool vertical) {
     if (vertical) return std::make_shared<CPVerticalSlider>();
@@ -49,26 +48,26 @@ const char* orientation(bool vertical) {
 
 // A horizontal slider 100 x 20 and a vertical one 20 x 100, both 1..10 at 3, open in the
 // fixture's window; each records its events.
-class CPSliderTest : public ValuatorFixture {
+class CPSliderTest : public PaneFixture {
 protected:
     void SetUp() override {
-        ValuatorFixture::SetUp();
+        PaneFixture::SetUp();
         horizontal = place(std::make_shared<CPHorizontalSlider>(), {20, 20, 120, 40});
         vertical = place(std::make_shared<CPVerticalSlider>(), {150, 20, 170, 120});
-        horizontalLog.listenTo(*horizontal);
-        verticalLog.listenTo(*vertical);
+        listenToValues(horizontalLog, *horizontal);
+        listenToValues(verticalLog, *vertical);
         start = Notifier::millisecondClockValue() + 10;
     }
 
     CPSlider& pane(bool isVertical) {
         return isVertical ? static_cast<CPSlider&>(*vertical) : *horizontal;
     }
-    EventLog& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
+    EventRecorder& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
 
     std::shared_ptr<CPHorizontalSlider> horizontal;
     std::shared_ptr<CPVerticalSlider> vertical;
-    EventLog horizontalLog;
-    EventLog verticalLog;
+    EventRecorder horizontalLog;
+    EventRecorder verticalLog;
     std::int64_t start = 0;
 };
 
@@ -141,7 +140,7 @@ TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {
         Notifier::run();
         start = Notifier::millisecondClockValue() + 600;  // no double click next time
         EXPECT_EQ(pane(c.vertical).value(), c.value) << orientation(c.vertical) << " " << c.click;
-        EXPECT_EQ(log(c.vertical).entries,
+        EXPECT_EQ(log(c.vertical).readings(),
                   (Entries{{"valueChanged", c.value}, {"valueChanging", c.value}}))
             << orientation(c.vertical) << " " << c.click;
         EXPECT_TRUE(pane(c.vertical).haveFocus());
@@ -161,7 +160,7 @@ TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
         EXPECT_EQ(screenPixel(*horizontal, {50, 10}), ClrBlack);
         EXPECT_EQ(screenPixel(*horizontal, {51, 10}), ClrWhite);
         EXPECT_EQ(screenPixel(*horizontal, {90, 10}), ClrRed);
-        EXPECT_TRUE(WindowSystem::current().updateRegion(horizontal->handle()).isEmpty());
+        EXPECT_TRUE(HostAccess::updateRegion(*horizontal).isEmpty());
     });
     Notifier::script().at(start).press(*horizontal, {28, 10})
         .wait(100).move(*horizontal, {50, 10})
@@ -169,7 +168,7 @@ TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
         .wait(100).release(*horizontal, {70, 10});
     Notifier::run();
     EXPECT_TRUE(checkedFirstMove);
-    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanging", 5}, {"valueChanging", 7},
+    EXPECT_EQ(horizontalLog.readings(), (Entries{{"valueChanging", 5}, {"valueChanging", 7},
                                               {"valueChanged", 7}, {"valueChanging", 7}}));
     EXPECT_EQ(horizontal->value(), 7);
     // The repaint after the drag puts the thumb where the value says.
@@ -183,7 +182,7 @@ TEST_F(CPSliderTest, DragThatEndsWhereItStartedStillFiresValueChangedOnce) {
         .wait(200).move(*horizontal, {28, 12})  // within the track's height: no move
         .wait(100).release(*horizontal, {28, 12});
     Notifier::run();
-    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
+    EXPECT_EQ(horizontalLog.readings(), (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
 }
 
 TEST_F(CPSliderTest, HandlerThatThrowsDuringADragLeavesTheThumbWhereItsValueSays) {
@@ -219,17 +218,18 @@ TEST_F(CPSliderTest, DragKeepsTheThumbInTheTrack) {
         start = Notifier::millisecondClockValue() + 600;
         EXPECT_EQ(p.value(), c.value) << orientation(c.vertical) << " to " << c.to;
         EXPECT_EQ(p.thumbButtonOrigin(), c.thumb) << orientation(c.vertical) << " to " << c.to;
-        EXPECT_EQ(log(c.vertical).entries.front(), (EventLog::Entry{"valueChanging", c.value}));
+        EXPECT_EQ(log(c.vertical).readings().front(), (EventRecorder::Reading{"valueChanging", c.value}));
     }
 }
 
 TEST_F(CPSliderTest, RightButtonStepsAtOnceThenAfter300Milliseconds) {
-    std::vector<std::int64_t> stepTimes;
-    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    EventRecorder steps;
+    steps.listenTo(*horizontal, {"valueChanged"});
     // The thumb (18..39) passes the pointer at 60 once the value is 6.
     Notifier::script().at(start).press(*horizontal, {60, 10}, MouseButton::Right)
         .wait(1000).release(*horizontal, {60, 10}, MouseButton::Right);
     Notifier::run();
+    const auto stepTimes = steps.timesAfter(0);
     EXPECT_EQ(horizontal->value(), 6);
     ASSERT_EQ(stepTimes.size(), 3u);
     EXPECT_EQ(stepTimes[0], start);  // with the press itself
@@ -244,13 +244,14 @@ TEST_F(CPSliderTest, RightButtonStepsOnlyWhileThePointerIsOverThePane) {
     horizontal->min(0);
     horizontal->value(0);
     Notifier::run();
-    std::vector<std::int64_t> stepTimes;
-    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    EventRecorder steps;
+    steps.listenTo(*horizontal, {"valueChanged"});
     Notifier::script().at(start).press(*horizontal, {95, 10}, MouseButton::Right)
         .at(start + 375).move(*horizontal, {95, 40})  // below the pane
         .at(start + 700).move(*horizontal, {95, 10})
         .at(start + 760).release(*horizontal, {95, 10}, MouseButton::Right);
     Notifier::run();
+    const auto stepTimes = steps.timesAfter(0);
     ASSERT_FALSE(stepTimes.empty());
     for (std::int64_t t : stepTimes)
         EXPECT_FALSE(t > start + 375 && t < start + 700) << "stepped at " << t - start;
@@ -281,16 +282,9 @@ TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
     other->setFocus();
     Notifier::run();
     const Rectangle thumb = horizontal->thumbRect();
-    auto snapshot = [&] {
-        std::vector<Color> pixels;
-        for (int y = thumb.top(); y < thumb.bottom(); ++y)
-            for (int x = thumb.left(); x < thumb.right(); ++x)
-                pixels.push_back(screenPixel(*horizontal, {x, y}));
-        return pixels;
-    };
-    const auto plain = snapshot();
+    const auto plain = screenShot(*horizontal, thumb);
     horizontal->setFocus();
-    const auto focused = snapshot();
+    const auto focused = screenShot(*horizontal, thumb);
     EXPECT_NE(focused, plain);
     // Only the frame inset by 2 changed.
     const Rectangle mark = thumb.insetBy(2);
@@ -305,9 +299,9 @@ TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
     }
     horizontal->invalidateRect();
     Notifier::run();
-    EXPECT_EQ(snapshot(), focused);  // a repaint while focused shows the mark once
+    EXPECT_EQ(screenShot(*horizontal, thumb), focused);  // a repaint while focused shows the mark once
     other->setFocus();
-    EXPECT_EQ(snapshot(), plain);
+    EXPECT_EQ(screenShot(*horizontal, thumb), plain);
 }
 
 TEST_F(CPSliderTest, DisableGreysTrackAndThumbAndEnableRestores) {
@@ -374,8 +368,8 @@ TEST_F(CPSliderTest, TooSmallToMoveTheThumb) {
     still->min(4);
     still->max(4);
     Notifier::run();
-    EventLog narrowLog;
-    narrowLog.listenTo(*narrow);
+    EventRecorder narrowLog;
+    listenToValues(narrowLog, *narrow);
     Notifier::script().at(start).click(*narrow, {15, 10})
         .wait(600).press(*narrow, {5, 10}).wait(100).move(*narrow, {40, 10})
         .wait(100).release(*narrow, {40, 10})
@@ -406,7 +400,6 @@ TEST_F(CPSliderTest, BuilderAnswers) {
     EXPECT_EQ(CPSlider::supportedEvents(),
               (CPSubPane::EventNames{"getContents", "getPopupMenu", "valueChanged", "valueChanging"}));
     vertical->max(20);
-    std::ostringstream text;
-    vertical->storeSpecificsOnIndentString(text, "\t");
-    EXPECT_EQ(text.str(), ";\n\tmax: 20");
+    const std::string text = builderText(*vertical, "\t");
+    EXPECT_EQ(text, ";\n\tmax: 20");
 }

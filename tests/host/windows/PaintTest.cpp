@@ -222,6 +222,10 @@ protected:
         NativePaintTest::SetUp();
         win = create(top, {0, 0, 40, 40});
         Notifier::run();
+        paintGradient();
+    }
+    // Each pixel's colour names its place.
+    void paintGradient() {
         Surface* s = ws().surface(win);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x) s->setPixel(x, y, rgb(x, y, 7));
@@ -234,8 +238,7 @@ TEST_F(ScrollTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredStrip) {
     struct Case { int dx; int dy; Rectangle strip; };
     for (Case k : {Case{0, -10, {0, 30, 40, 40}}, Case{0, 10, {0, 0, 40, 10}},
                    Case{-5, 0, {35, 0, 40, 40}}, Case{5, 0, {0, 0, 5, 40}}}) {
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) ws().surface(win)->setPixel(x, y, rgb(x, y, 7));
+        paintGradient();
         ws().validateRect(win, std::nullopt);
         ASSERT_EQ(UserLibrary::scrollWindowXAmountYAmountLpRectClipRect(win, k.dx, k.dy,
                                                                         std::nullopt, std::nullopt), 1);
