@@ -62,6 +62,26 @@ void CP3DFrame::contents(std::optional<std::string> title) {
                                            {r.width(), font()->height() + TitleStripExtra}));
 }
 
+void CP3DFrame::style3D(std::string look) {
+    if (look == m_style3D) return;
+    m_style3D = std::move(look);
+    repaintLook();
+}
+
+void CP3DFrame::drawBorder(std::optional<bool> on) {
+    if (on == m_drawBorder) return;
+    m_drawBorder = on;
+    repaintLook();
+}
+
+void CP3DFrame::repaintLook() {
+    if (!isHandleOk()) return;
+    if (Window* owner = parent())
+        owner->invalidateRect(rectangle());
+    else
+        invalidateRect();
+}
+
 // --- Drawing -------------------------------------------------------------------------------
 
 void CP3DFrame::displayWithInRect(Pen& pen, const Rectangle& r) {

@@ -60,14 +60,14 @@ void CPBitmapToggle::unHighlight() {
 }
 
 std::shared_ptr<Bitmap> CPBitmapToggle::shownPicture() const {
-    if (m_value && onPicture()) return onPicture();
+    if (m_value && Bitmap::drawable(onPicture())) return onPicture();
     return CPBitmapButton::shownPicture();
 }
 
 void CPBitmapToggle::displayWithInRectClipRect(Pen& pen, const Rectangle& r,
                                                const Rectangle& clip) {
     CPBitmapButton::displayWithInRectClipRect(pen, r, clip);
-    if (m_value && !onPicture()) pen.reverse(rect().moveBy(r.origin).insetBy(FaceInset));
+    if (m_value && !Bitmap::drawable(onPicture())) pen.reverse(rect().moveBy(r.origin).insetBy(FaceInset));
 }
 
 }  // namespace quorvel

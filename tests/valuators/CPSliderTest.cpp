@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -409,4 +411,59 @@ TEST_F(CPSliderTest, BuilderAnswers) {
     std::ostringstream text;
     vertical->storeSpecificsOnIndentString(text, "\t");
     EXPECT_EQ(text.str(), ";\n\tmax: 20");
+}
+
+// A valueChanging handler may disable, recolour, resize or close the slider in the middle of
+// a drag, which builds a new thumb picture (or none): every later step of the drag draws the
+// thumb the pane has at that moment.
+TEST_F(CPSliderTest, DragDrawsTheThumbThePaneHasAtEachStep) {
+    struct Case {
+        const char* change;
+        std::function<void(CPSlider&)> apply;
+        Point probe;     // a pixel of the moved thumb after the change (pane coordinates)
+        Color expected;
+    };
+    const Case cases[] = {
+        {"disable", [](CPSlider& s) { s.disable(); }, {64, 10}, ClrDarkgray},
+        {"recolour", [](CPSlider& s) { s.backColor(ClrRed); }, {64, 10}, ClrRed},
+        // 6 pixels taller: the groove (at the thumb's centre, x 70) reaches down to y 23.
+        {"resize", [](CPSlider& s) {
+             WindowSystem::current().moveWindow(s.handle(), Rectangle(180, 130, 280, 156));
+         }, {70, 23}, ClrBlack},
+    };
+    for (const Case& c : cases) {
+        auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});
+        pane->max(10);
+        pane->min(1);
+        pane->value(3);
+        Notifier::run();
+        bool changed = false;
+        std::optional<Color> seen;
+        pane->when("valueChanging", [&] {
+            if (!changed) {
+                changed = true;
+                c.apply(*pane);
+            } else if (!seen && pane->value() == 7) {
+                seen = screenPixel(*pane, c.probe);
+            }
+        });
+        // The thumb spans 18..39; grabbed 10 pixels into it, it goes to 40, then to 60.
+        Notifier::script().at(start).press(*pane, {28, 10})
+            .wait(100).move(*pane, {50, 10})
+            .wait(100).move(*pane, {70, 10})
+            .wait(100).release(*pane, {70, 10});
+        Notifier::run();
+        start = Notifier::millisecondClockValue() + 600;
+        EXPECT_EQ(seen, c.expected) << c.change;
+        window->removeSubpane(*pane);
+    }
+    // A handler that closes the pane leaves the drag nothing to draw: it ends without a fault.
+    auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});
+    pane->when("valueChanging", [&] { pane->close(); });
+    Notifier::script().at(start).press(*pane, {28, 10})
+        .wait(100).move(*pane, {50, 10})
+        .wait(100).move(*pane, {70, 10})
+        .wait(100).release(*pane, {70, 10});
+    EXPECT_NO_THROW(Notifier::run());
+    EXPECT_EQ(pane->thumbBitmap(), nullptr);
 }
