@@ -2,6 +2,7 @@
 
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/TextBuffer.h"
 
@@ -76,10 +77,10 @@ void CP3DFrame::drawBorder(std::optional<bool> on) {
 
 void CP3DFrame::repaintLook() {
     if (!isHandleOk()) return;
-    if (Window* owner = parent())
-        owner->invalidateRect(rectangle());
-    else
-        invalidateRect();
+    Window* owner = parent();
+    if (!owner || !owner->isHandleOk()) return invalidateRect();
+    const Point origin = UserLibrary::mapWindowPoints(handle(), owner->handle(), Point());
+    owner->invalidateRect(Rectangle::originExtent(origin, extent()));
 }
 
 // --- Drawing -------------------------------------------------------------------------------

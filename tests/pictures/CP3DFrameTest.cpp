@@ -263,10 +263,11 @@ TEST_F(CP3DFrameTest, LookChangeOnScreenLeavesNothingOfTheOldLook) {
         changed->contents("Title");
         changed->perform(c.from);
         changed->drawBorder(c.fromBorder);
-        auto expected = place(std::make_shared<CP3DFrame>(), {150, 10, 270, 90});
-        expected->contents("Title");
-        expected->perform(c.to);
-        expected->drawBorder(c.toBorder);
+        auto fresh = std::make_shared<CP3DFrame>();   // the new look from the start
+        fresh->contents("Title");
+        fresh->perform(c.to);
+        fresh->drawBorder(c.toBorder);
+        auto expected = place(fresh, {150, 10, 270, 90});
         Notifier::run();
         changed->perform(c.to);
         changed->drawBorder(c.toBorder);

@@ -426,10 +426,11 @@ TEST_F(CPSliderTest, DragDrawsTheThumbThePaneHasAtEachStep) {
     const Case cases[] = {
         {"disable", [](CPSlider& s) { s.disable(); }, {64, 10}, ClrDarkgray},
         {"recolour", [](CPSlider& s) { s.backColor(ClrRed); }, {64, 10}, ClrRed},
-        // 6 pixels taller: the groove (at the thumb's centre, x 70) reaches down to y 23.
+        // 6 pixels taller, the thumb 22 high: its groove (at its centre, x 70) runs from y 5
+        // down to y 20, below the old thumb's bottom (y 17).
         {"resize", [](CPSlider& s) {
              WindowSystem::current().moveWindow(s.handle(), Rectangle(180, 130, 280, 156));
-         }, {70, 23}, ClrBlack},
+         }, {70, 20}, ClrBlack},
     };
     for (const Case& c : cases) {
         auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});

@@ -29,8 +29,9 @@ Value Object::perform(std::string_view selector, const std::vector<Value>& argum
     try {
         return (*method)(*this, arguments);
     } catch (const HostError& error) {
-        // An error raised deeper, by an operation that named itself, says more: keep it.
-        if (error.namesOperation()) throw;
+        // A bad value is placed by the innermost operation performed by name that it
+        // reached; every other error (and one already placed) passes as it is.
+        if (!error.isBadValue() || error.namesOperation()) throw;
         throw HostError::inOperation(std::string(selector), className(), error.what());
     }
 }
