@@ -62,11 +62,17 @@ std::string overrideDirectory() {
 
 }  // namespace
 
+// The main program is named as it was started (possibly relative to a directory the
+// program has left since); the kernel's link names it absolutely.
 std::string ResourcePath::modulePath() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&ResourcePath::modulePath), &info) == 0 || !info.dli_fname)
         return {};
-    return info.dli_fname;
+    const fs::path module = info.dli_fname;
+    if (module.is_absolute()) return module.string();
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::absolute(module, error).string() : program.string();
 }
 
 std::vector<std::string> ResourcePath::searchDirectoriesFor(const std::string& module) {
