@@ -47,8 +47,10 @@ std::optional<std::string> loadBitmapFiles(bool sayFaults) {
             if (sayFaults) sayOnce(fileName, e.what());
         }
     };
-    attempt("bitmaps.bdt", [](const std::string& name) { BitmapDictionary::global()->addBitmaps(name); });
-    attempt("system.bdt", [](const std::string& name) { BitmapDictionary::global()->addSystemBitmaps(name); });
+    attempt("bitmaps.bdt",
+            [](const std::string& name) { BitmapDictionary::global()->addBitmaps(name); });
+    attempt("system.bdt",
+            [](const std::string& name) { BitmapDictionary::global()->addSystemBitmaps(name); });
     if (faults.empty()) return std::nullopt;
     return faults;
 }

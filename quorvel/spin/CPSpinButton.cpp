@@ -105,8 +105,8 @@ std::int64_t CPSpinButton::indexOf(const Value& indexOrItem) const {
     if (indexOrItem.isInteger()) {
         const std::int64_t index = indexOrItem.asInteger();
         if (index < 1 || index > count)
-            throw HostError::inOperation("selection:", className(),
-                                         "Selection out of range: " + ErrorText::quote(indexOrItem));
+            throw HostError::inOperation(
+                "selection:", className(), "Selection out of range: " + ErrorText::quote(indexOrItem));
         return index;
     }
     for (int i = 1; i <= count; ++i)
@@ -115,6 +115,7 @@ std::int64_t CPSpinButton::indexOf(const Value& indexOrItem) const {
                                  "Not among the choices: " + ErrorText::quote(indexOrItem));
 }
 
+// `indexOf` fails for an empty list, so past it there is a field.
 void CPSpinButton::selection(const Value& indexOrItem) {
     const std::int64_t index = indexOf(indexOrItem);
     field()->value(Value(static_cast<long long>(index)));

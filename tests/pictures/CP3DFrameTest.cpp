@@ -238,8 +238,8 @@ TEST_F(CP3DFrameTest, FrameStaysBehindItsSiblingsWhateverTheCreationOrder) {
         EXPECT_EQ(UserLibrary::getWindowRelationship(frame->handle(), GW_HWNDNEXT), NullHandle);
         EXPECT_EQ(screenPixel(*inside, {30, 15}), ClrRed);
         EXPECT_EQ(screenPixel(*other, {30, 15}), ClrRed);
-        for (auto pane : {std::static_pointer_cast<Window>(frame), std::static_pointer_cast<Window>(inside),
-                          std::static_pointer_cast<Window>(other)})
+        for (Window* pane : {static_cast<Window*>(frame.get()), static_cast<Window*>(inside.get()),
+                             static_cast<Window*>(other.get())})
             window->removeSubpane(*pane);
     }
 }

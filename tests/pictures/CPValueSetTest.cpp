@@ -340,7 +340,8 @@ TEST_F(CPValueSetTest, ArrowsFromASelectionFarOutsideTheGridChangeNothing) {
     constexpr int High = std::numeric_limits<int>::max();
     set->setFocus();
     std::int64_t t = start;
-    for (Point from : {Point(Low, 1), Point(1, Low), Point(High, 1), Point(1, High), Point(Low, High)}) {
+    for (Point from :
+         {Point(Low, 1), Point(1, Low), Point(High, 1), Point(1, High), Point(Low, High)}) {
         for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
             SCOPED_TRACE(cellName(from) + " key " + std::to_string(key));
             set->selection(from);
@@ -380,7 +381,8 @@ TEST_F(CPValueSetTest, PaintingDrawsOnlyTheCellsTheClipExposes) {
     grid.rectanglePrivate(Rectangle(0, 0, 203, 104));   // cells of 20 x 10, strips beyond
     grid.rowsColumns(10, 10);
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r) grid.cellAtPut({c, r}, Value(std::make_shared<CountedItem>(draws)));
+        for (int r = 1; r <= 10; ++r)
+            grid.cellAtPut({c, r}, Value(std::make_shared<CountedItem>(draws)));
     grid.selection({0, 0});
     const auto whole = picture(grid);
     struct Case {

@@ -187,7 +187,8 @@ TEST_F(CPSpinButtonTest, WithoutAFieldKeysAndOperationsDoNothing) {
 // A selection that is no index and no item fails with an error naming the operation and
 // the pane, quoting the value briefly.
 TEST_F(CPSpinButtonTest, BadSelectionErrorNamesTheOperationAndQuotesBriefly) {
-    const Value cases[] = {Value(std::string(20000, 'q')), Value(std::string("\xFF\xFEq") + std::string(20000, 'q')),
+    const Value cases[] = {Value(std::string(20000, 'q')),
+                           Value(std::string("\xFF\xFEq") + std::string(20000, 'q')),
                            Value(static_cast<long long>(std::numeric_limits<long long>::max()))};
     for (const Value& bad : cases) {
         for (bool byName : {false, true}) {

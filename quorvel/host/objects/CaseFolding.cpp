@@ -58,8 +58,8 @@ constexpr Run Runs[] = {
 }  // namespace
 
 char32_t CaseFolding::fold(char32_t c) {
-    const auto after = std::upper_bound(std::begin(Runs), std::end(Runs), c,
-                                        [](char32_t code, const Run& run) { return code < run.first; });
+    auto startsAfter = [](char32_t code, const Run& run) { return code < run.first; };
+    const auto after = std::upper_bound(std::begin(Runs), std::end(Runs), c, startsAfter);
     if (after == std::begin(Runs)) return c;
     const Run& run = *std::prev(after);
     if (c > run.last) return c;

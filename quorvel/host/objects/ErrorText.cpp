@@ -24,7 +24,8 @@ std::string ErrorText::quote(const Value& value) {
 }
 
 std::string ErrorText::withArticle(std::string_view name) {
-    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
     return (vowel ? "an " : "a ") + std::string(name);
 }
 

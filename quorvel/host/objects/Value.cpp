@@ -82,7 +82,8 @@ bool Value::isTrue() const {
 }
 
 void Value::wrongKind(const char* expected) const {
-    throw HostError::badValue("Expected " + ErrorText::withArticle(expected) + ", got " + ErrorText::quote(*this));
+    throw HostError::badValue("Expected " + ErrorText::withArticle(expected) + ", got " +
+                              ErrorText::quote(*this));
 }
 
 bool Value::asBoolean() const {

@@ -27,18 +27,19 @@ TEST(CaseFolding, FoldsLettersWithACaseWhateverTheLocale) {
     for (const char* locale : {"C", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
         std::setlocale(LC_ALL, locale);
         for (const Case& c : cases) {
-            EXPECT_EQ(CaseFolding::fold(c.capital), c.small) << std::hex << static_cast<unsigned>(c.capital);
-            EXPECT_EQ(CaseFolding::fold(c.small), c.small) << std::hex << static_cast<unsigned>(c.small);
+            EXPECT_EQ(CaseFolding::fold(c.capital), c.small) << static_cast<unsigned>(c.capital);
+            EXPECT_EQ(CaseFolding::fold(c.small), c.small) << static_cast<unsigned>(c.small);
         }
     }
     std::setlocale(LC_ALL, "C");
     for (char32_t unchanged : {U'1', U'-', U'\u00D7', U'\u00DF', U'\u0138', U'\u00AA', U'\u4E2D'})
-        EXPECT_EQ(CaseFolding::fold(unchanged), unchanged) << std::hex << static_cast<unsigned>(unchanged);
+        EXPECT_EQ(CaseFolding::fold(unchanged), unchanged) << static_cast<unsigned>(unchanged);
 }
 
 // Texts fold as UTF-8 in and out; malformed bytes come out as U+FFFD, never a fault.
 TEST(CaseFolding, FoldsUtf8Text) {
-    EXPECT_EQ(CaseFolding::fold("\xC3\x84rger \xCE\xA9 \xD0\x96UK"), "\xC3\xA4rger \xCF\x89 \xD0\xB6uk");
+    EXPECT_EQ(CaseFolding::fold("\xC3\x84rger \xCE\xA9 \xD0\x96UK"),
+              "\xC3\xA4rger \xCF\x89 \xD0\xB6uk");
     EXPECT_EQ(CaseFolding::fold("A\xFF" "B\xC3"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
     EXPECT_EQ(CaseFolding::fold(""), "");
 }

@@ -54,7 +54,9 @@ TEST(ErrorText, QuotesAShortValidBeginningOfTheValue) {
         const std::string quoted = ErrorText::quote(c.value);
         EXPECT_TRUE(isValidUtf8(quoted)) << c.name;
         EXPECT_LE(quoted.size(), 4 * ErrorText::QuotedLength + 8) << c.name;
-        if (!c.expected.empty()) EXPECT_EQ(quoted, c.expected) << c.name;
+        if (!c.expected.empty()) {
+            EXPECT_EQ(quoted, c.expected) << c.name;
+        }
     }
     const std::string cut = ErrorText::quote(Value(std::string(20000, 'x')));
     EXPECT_EQ(cut.rfind("'x", 0), 0u);
