@@ -3,6 +3,7 @@
 //
 //   gallery [--out FILE]   write the picture (default gallery.png)
 //   gallery --list         print the pane classes shown, one per line
+//   gallery --help         print the usage
 
 #include <cstring>
 #include <iostream>
@@ -14,9 +15,17 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: gallery [--out FILE] | --list\n";
-    return 2;
+constexpr const char* Usage =
+    "usage: gallery [--out FILE] | --list | --help\n"
+    "  --out FILE  write the gallery picture to FILE (default gallery.png)\n"
+    "  --list      print the pane classes shown, one per line\n"
+    "  --help      print this text\n";
+
+// Asked for, the usage goes to standard output and the program succeeds; after a wrong
+// argument it goes to standard error and the program fails.
+int usage(bool asked) {
+    (asked ? std::cout : std::cerr) << Usage;
+    return asked ? 0 : 2;
 }
 
 }  // namespace
@@ -25,18 +34,19 @@ int main(int argc, char** argv) {
     std::string out = "gallery.png";
     bool list = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--list") == 0) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            return usage(true);
+        } else if (std::strcmp(argv[i], "--list") == 0) {
             list = true;
         } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
         } else {
-            return usage();
+            return usage(false);
         }
     }
     try {
+        // A bitmap file that fails to load is said by the library itself.
         quorvel::QuorvelLibrary::ensureLoaded();
-        if (auto fault = quorvel::QuorvelLibrary::startUpError())
-            std::cerr << "gallery: " << *fault << "\n";
         const gallery::Gallery gallery;
         if (list) {
             for (const auto& name : gallery.paneClasses()) std::cout << name << "\n";

@@ -324,6 +324,17 @@ TEST_F(CPSubPaneTest, CurrentClipRectIsTheAreaBeingPainted) {
     EXPECT_EQ(pane->clips, std::vector<Rectangle>{Rectangle(5, 6, 50, 45)});
 }
 
+// Between paints the pane's graphics tool is bound to no device: the clip is the empty
+// rectangle, before the window exists, while it is open and after it is closed.
+TEST_F(CPSubPaneTest, CurrentClipRectIsEmptyBetweenPaints) {
+    auto pane = std::make_shared<CPSubPane>();
+    EXPECT_EQ(pane->currentClipRect(), Rectangle());
+    place(pane, {30, 20, 130, 70});
+    EXPECT_EQ(pane->currentClipRect(), Rectangle());
+    pane->close();
+    EXPECT_EQ(pane->currentClipRect(), Rectangle());
+}
+
 TEST_F(CPSubPaneTest, BuilderDefaults) {
     auto pane = CPSubPane::pObject();
     auto other = CPSubPane::pObject();

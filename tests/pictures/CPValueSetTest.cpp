@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -322,4 +323,94 @@ TEST_F(CPValueSetTest, BuilderTextWritesEveryCellThatCanBeNamedColumnByColumn) {
     EXPECT_EQ(builderText(copy, "  "), builderText(grid, "  "));
     grid.cellAtPut({1, 1}, Value("changed"));
     EXPECT_EQ(copy.cellAt({1, 1}), Value(ClrWhite));
+}
+
+// A selection far outside the grid (stored by program) names no cell for the arrows: they
+// change nothing and fire nothing, at the very ends of the integers too.
+TEST_F(CPValueSetTest, ArrowsFromASelectionFarOutsideTheGridChangeNothing) {
+    constexpr int Low = std::numeric_limits<int>::min();
+    constexpr int High = std::numeric_limits<int>::max();
+    set->setFocus();
+    std::int64_t t = start;
+    for (Point from :
+         {Point(Low, 1), Point(1, Low), Point(High, 1), Point(1, High), Point(Low, High)}) {
+        for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+            SCOPED_TRACE(cellName(from) + " key " + std::to_string(key));
+            set->selection(from);
+            events.clear();
+            t += 100;
+            Notifier::script().at(t).key(key);
+            Notifier::run();
+            EXPECT_EQ(set->selection(), from);
+            EXPECT_TRUE(events.empty());
+        }
+    }
+}
+
+namespace {
+
+// An item shown as text that counts how often it is asked for its text, that is drawn.
+class CountedItem : public Object {
+public:
+    explicit CountedItem(int& draws) : m_draws(draws) {}
+    std::string className() const override { return "CountedItem"; }
+    void printOn(std::ostream& os) const override {
+        ++m_draws;
+        os << "x";
+    }
+
+private:
+    int& m_draws;
+};
+
+}  // namespace
+
+// Painting walks only the cells that the clip exposes, and draws them exactly as a full
+// paint does.
+TEST_F(CPValueSetTest, PaintingDrawsOnlyTheCellsTheClipExposes) {
+    int draws = 0;
+    CPValueSet grid;
+    grid.rectanglePrivate(Rectangle(0, 0, 203, 104));   // cells of 20 x 10, strips beyond
+    grid.rowsColumns(10, 10);
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            grid.cellAtPut({c, r}, Value(std::make_shared<CountedItem>(draws)));
+    grid.selection({0, 0});
+    const auto whole = picture(grid);
+    struct Case {
+        Rectangle clip;
+        int cells;
+    };
+    const Case cases[] = {
+        {{45, 25, 65, 38}, 4},     // columns 3 and 4, rows 3 and 4
+        {{40, 20, 60, 30}, 1},     // exactly cell (3, 3)
+        {{0, 0, 203, 104}, 100},
+        {{199, 99, 203, 104}, 1},  // the last cell's corner and the strips beyond
+        {{200, 100, 203, 104}, 0}, // the strips alone
+        {{-50, -50, 0, 0}, 0},
+        {{30, 30, 30, 60}, 0},     // empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip.printString());
+        for (bool byPen : {false, true}) {
+            auto shot = Bitmap::screenExtent(grid.extent());
+            Pen& pen = *shot->pen();
+            pen.fillColor(shot->boundingBox(), 0x00FFFFFF);
+            draws = 0;
+            if (byPen) {
+                const RegionHandle region = pen.setClipRect(c.clip);
+                grid.drawOnAt(pen, {});
+                pen.destroyRegion(region);
+            } else {
+                grid.drawOnAtClipRect(pen, {}, c.clip);
+            }
+            EXPECT_EQ(draws, c.cells) << (byPen ? "pen clip" : "clip rectangle");
+            const Rectangle inside = c.clip.intersect(grid.rect());
+            for (int y = inside.top(); y < inside.bottom(); ++y)
+                for (int x = inside.left(); x < inside.right(); ++x)
+                    ASSERT_EQ(shot->surface().pixel(x, y), whole->surface().pixel(x, y))
+                        << x << "," << y << (byPen ? " pen clip" : " clip rectangle");
+        }
+    }
+    EXPECT_EQ(Pen::liveRegionCount(), 0);
 }

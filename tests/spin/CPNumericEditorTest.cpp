@@ -118,3 +118,17 @@ TEST(CPNumericEditorBuilder, AnswersItsValueAndBoundsByName) {
     EXPECT_EQ(editor.perform("value"), Value(7));
     EXPECT_EQ(editor.perform("contents"), Value(7));
 }
+
+// With no field at all (`fields:` with an empty list) digits, Backspace and the keys change
+// nothing; the contents read 0.
+TEST_F(CPNumericEditorTest, WithoutAFieldKeysAndCharactersDoNothing) {
+    editor->fields({});
+    type("42-x\b");
+    keys({VK_UP, VK_DOWN, VK_HOME, VK_END, VK_LEFT, VK_RIGHT, VK_BACK});
+    editor->contents(5);
+    EXPECT_EQ(editor->contents(), 0);
+    std::ostringstream text;
+    editor->storeSpecificsOnIndentString(text, "  ");
+    EXPECT_EQ(text.str(), "");
+    Notifier::run();
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -402,4 +404,60 @@ TEST_F(CPSliderTest, BuilderAnswers) {
     vertical->max(20);
     const std::string text = builderText(*vertical, "\t");
     EXPECT_EQ(text, ";\n\tmax: 20");
+}
+
+// A valueChanging handler may disable, recolour, resize or close the slider in the middle of
+// a drag, which builds a new thumb picture (or none): every later step of the drag draws the
+// thumb the pane has at that moment.
+TEST_F(CPSliderTest, DragDrawsTheThumbThePaneHasAtEachStep) {
+    struct Case {
+        const char* change;
+        std::function<void(CPSlider&)> apply;
+        Point probe;     // a pixel of the moved thumb after the change (pane coordinates)
+        Color expected;
+    };
+    const Case cases[] = {
+        {"disable", [](CPSlider& s) { s.disable(); }, {64, 10}, ClrDarkgray},
+        {"recolour", [](CPSlider& s) { s.backColor(ClrRed); }, {64, 10}, ClrRed},
+        // 6 pixels taller, the thumb 22 high: its groove (at its centre, x 70) runs from y 5
+        // down to y 20, below the old thumb's bottom (y 17).
+        {"resize", [](CPSlider& s) {
+             WindowSystem::current().moveWindow(s.handle(), Rectangle(180, 130, 280, 156));
+         }, {70, 20}, ClrBlack},
+    };
+    for (const Case& c : cases) {
+        auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});
+        pane->max(10);
+        pane->min(1);
+        pane->value(3);
+        Notifier::run();
+        bool changed = false;
+        std::optional<Color> seen;
+        pane->when("valueChanging", [&] {
+            if (!changed) {
+                changed = true;
+                c.apply(*pane);
+            } else if (!seen && pane->value() == 7) {
+                seen = screenPixel(*pane, c.probe);
+            }
+        });
+        // The thumb spans 18..39; grabbed 10 pixels into it, it goes to 40, then to 60.
+        Notifier::script().at(start).press(*pane, {28, 10})
+            .wait(100).move(*pane, {50, 10})
+            .wait(100).move(*pane, {70, 10})
+            .wait(100).release(*pane, {70, 10});
+        Notifier::run();
+        start = Notifier::millisecondClockValue() + 600;
+        EXPECT_EQ(seen, c.expected) << c.change;
+        window->removeSubpane(*pane);
+    }
+    // A handler that closes the pane leaves the drag nothing to draw: it ends without a fault.
+    auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});
+    pane->when("valueChanging", [&] { pane->close(); });
+    Notifier::script().at(start).press(*pane, {28, 10})
+        .wait(100).move(*pane, {50, 10})
+        .wait(100).move(*pane, {70, 10})
+        .wait(100).release(*pane, {70, 10});
+    EXPECT_NO_THROW(Notifier::run());
+    EXPECT_EQ(pane->thumbBitmap(), nullptr);
 }

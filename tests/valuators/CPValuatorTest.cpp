@@ -6,6 +6,7 @@
 #include "ValuatorTestKit.h"
 #include "kit/HostAccess.h"
 #include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/objects/Object.h"
 #include "quorvel/host/windows/WindowConstants.h"
 #include "quorvel/host/windows/WindowSystem.h"
@@ -299,4 +300,41 @@ TEST_F(CPValuatorTest, BuilderAnswers) {
     pane.perform("contents:", {Value(7)});
     pane.perform("max:", {Value(6)});
     EXPECT_EQ(pane.perform("value"), Value(6));
+}
+
+// A track of no length has no offsets to read: every offset means the minimum, as the
+// value's scaled place on such a track is always 0.
+TEST_F(CPValuatorTest, OffsetOnATrackOfNoLengthMeansTheMinimum) {
+    CPValuator pane;
+    pane.max(INT_MAX);
+    pane.min(INT_MIN);
+    pane.value(7);
+    for (int extent : {0, -1, INT_MIN})
+        for (int offset : {0, 5, INT_MIN, INT_MAX})
+            EXPECT_EQ(pane.valueAtOffset(offset, extent), INT_MIN)
+                << "offset " << offset << " extent " << extent;
+    EXPECT_EQ(pane.scaledValue(0), 0);
+}
+
+// Taking the settings of a pane whose `value` is no integer (a toggle answers a boolean)
+// fails with an error that names the setting, the pane it came from and the one it went to.
+TEST_F(CPValuatorTest, MutationFromAPaneWithANonIntegerSettingNamesTheSetting) {
+    auto toggle = std::make_shared<DynamicObject>("CPBitmapToggle");
+    toggle->answer("value", Value(false));
+    auto badBound = std::make_shared<DynamicObject>("ScrollBar");
+    badBound->answer("minimum", Value("low"));
+    struct Case { Object* source; const char* setting; };
+    const Case cases[] = {{toggle.get(), "value"}, {badBound.get(), "minimum"}};
+    for (const Case& c : cases) {
+        CPHorizontalSlider pane;
+        try {
+            pane.mutateSpecificsFrom(*c.source);
+            ADD_FAILURE() << "no error for " << c.setting;
+        } catch (const HostError& e) {
+            const std::string text = e.what();
+            for (const std::string& part : {std::string("CPHorizontalSlider"),
+                                            std::string(c.setting), c.source->className()})
+                EXPECT_NE(text.find(part), std::string::npos) << text;
+        }
+    }
 }

@@ -18,7 +18,8 @@ namespace quorvel::host {
 //
 // A class declares its named operations in a static MethodTable whose base is its base
 // class's table, and overrides methods() to answer it. `perform` of a selector nobody
-// answers raises HostError "doesNotUnderstand: #selector".
+// answers raises HostError "doesNotUnderstand: #selector"; an operation that fails on a bad
+// value (HostError::badValue) has its selector and the receiver's class put in front.
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
