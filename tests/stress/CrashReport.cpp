@@ -1,6 +1,8 @@
 #include "stress/CrashReport.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -83,8 +85,13 @@ void CrashReport::disarmWatchdog() {
 }
 
 std::string CrashReport::replayCommand(const std::string& className, unsigned long long seed) {
-    return "QUORVEL_STRESS_STREAM=" + std::to_string(seed) +
-           " test_stress --gtest_filter='*/" + className + "'";
+    std::string command = "QUORVEL_STRESS_STREAM=" + std::to_string(seed);
+    if (const char* held = std::getenv("QUORVEL_STRESS_HELD"))
+        command += std::string(" QUORVEL_STRESS_HELD=") + held;
+    std::error_code fault;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", fault);
+    return command + " " + (fault ? std::string("test_stress") : program.string()) +
+           " --gtest_filter='*/" + className + "'";
 }
 
 }  // namespace quorvel::stress

@@ -59,6 +59,20 @@ HostileValues::Choice HostileValues::any(StressRandom& random,
     return kindOf(random, pane, 0);
 }
 
+HostileValues::Choice HostileValues::ofKind(host::Value::Kind kind, StressRandom& random,
+                                            const std::shared_ptr<host::Object>& other) {
+    using Kind = host::Value::Kind;
+    for (int tries = 0; tries < 50; ++tries) {
+        Choice choice = kind == Kind::Integer ? integer(random)
+                        : kind == Kind::Text || kind == Kind::Name ? text(random)
+                        : kind == Kind::List ? list(random, other, 0)
+                        : kind == Kind::Point || kind == Kind::Rectangle ? geometry(random)
+                                                                         : kindOf(random, other, 0);
+        if (choice.value.kind() == kind) return choice;
+    }
+    return kindOf(random, other, 0);
+}
+
 HostileValues::Choice HostileValues::kindOf(StressRandom& random,
                                             const std::shared_ptr<host::Object>& pane,
                                             int depth) {

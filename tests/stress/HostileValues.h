@@ -32,6 +32,9 @@ public:
     // A value, now and then a plain sound one, so that later steps meet a pane in many
     // states and not only in the one the last extreme left it in.
     Choice any(StressRandom& random, const std::shared_ptr<host::Object>& pane);
+    // A value of the kind, mostly an extreme one (a list of any items for List).
+    Choice ofKind(host::Value::Kind kind, StressRandom& random,
+                  const std::shared_ptr<host::Object>& other);
     // Drops the bitmaps it made (before resources are counted).
     void clear();
 

@@ -1,5 +1,6 @@
 #include "stress/PaneStream.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -390,18 +391,35 @@ void PaneStream::resizeAction() {
     pump();
 }
 
+// The arguments are of any kind at first; once a selector has taken some kinds without a
+// host error, most calls give extremes of those kinds, so that the values reach the pane.
 std::vector<Value> PaneStream::hostileArguments(const std::string& selector, int count,
                                                 std::string& label) {
+    const auto& known = m_acceptedKinds[selector];
+    const bool useKnown = !known.empty() && m_random.chance(70);
+    const std::vector<Value::Kind> kinds = useKnown ? m_random.pick(known) : std::vector<Value::Kind>{};
     std::vector<Value> arguments;
     for (int i = 0; i < count; ++i) {
-        HostileValues::Choice choice = m_values.any(m_random, m_other);
+        auto draw = [&] {
+            return useKnown ? m_values.ofKind(kinds[static_cast<std::size_t>(i)], m_random, m_other)
+                            : m_values.any(m_random, m_other);
+        };
+        HostileValues::Choice choice = draw();
         for (int tries = 0; tries < 20 && heldBack(m_entry.className, selector, choice); ++tries)
-            choice = m_values.any(m_random, m_other);
+            choice = draw();
         if (heldBack(m_entry.className, selector, choice)) choice = {Value(1), "1"};
         arguments.push_back(choice.value);
         label += (i ? ", " : "") + choice.label;
     }
     return arguments;
+}
+
+void PaneStream::noteAccepted(const std::string& selector, const std::vector<Value>& arguments) {
+    std::vector<Value::Kind> kinds;
+    for (const Value& v : arguments) kinds.push_back(v.kind());
+    auto& known = m_acceptedKinds[selector];
+    if (known.size() < 8 && std::find(known.begin(), known.end(), kinds) == known.end())
+        known.push_back(kinds);
 }
 
 void PaneStream::setterAction() {
@@ -423,6 +441,7 @@ void PaneStream::readerAction() {
 void PaneStream::performOnPane(const std::string& selector, const std::vector<Value>& arguments) {
     try {
         m_pane->perform(selector, arguments);
+        if (!arguments.empty()) noteAccepted(selector, arguments);
     } catch (const host::HostError& e) {
         noteHostError(e);
     } catch (const HandlerThrow&) {

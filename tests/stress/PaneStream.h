@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,7 @@ private:
     void performOnPane(const std::string& selector, const std::vector<host::Value>& arguments);
     std::vector<host::Value> hostileArguments(const std::string& selector, int count,
                                               std::string& label);
+    void noteAccepted(const std::string& selector, const std::vector<host::Value>& arguments);
     std::optional<std::string> stepFault() const;
     void dropReferences();
     std::optional<std::string> leakFault();
@@ -85,6 +87,8 @@ private:
     std::shared_ptr<CPSubPane> m_other;
     std::vector<std::string> m_setters;
     std::vector<std::string> m_readers;
+    // Per selector, the lists of argument kinds it took without a host error.
+    std::map<std::string, std::vector<std::vector<host::Value::Kind>>> m_acceptedKinds;
     HandlerMode m_mode = HandlerMode::Quiet;
     bool m_inHandler = false;
     std::string m_action;
