@@ -1,11 +1,14 @@
 #include "stress/PaneStream.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <typeinfo>
 
+#include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/WindowConstants.h"
@@ -130,7 +133,7 @@ PaneStream::Result PaneStream::run(int steps) {
     }
     dropReferences();
     freshHost();
-    return {done, m_hostErrors, m_failure};
+    return {done, m_hostErrors, m_events, m_failure};
 }
 
 void PaneStream::openWindow() {
@@ -174,6 +177,7 @@ void PaneStream::listen() {
 }
 
 void PaneStream::onEvent() {
+    ++m_events;
     if (m_inHandler) return;
     switch (m_mode) {
     case HandlerMode::Quiet: return;
@@ -237,8 +241,9 @@ void PaneStream::act() {
         else if (roll < 52) characterAction();
         else if (roll < 60) clockAction();
         else if (roll < 65) resizeAction();
-        else if (roll < 86) setterAction();
-        else if (roll < 93) readerAction();
+        else if (roll < 84) setterAction();
+        else if (roll < 90) readerAction();
+        else if (roll < 93) builderAction();
         else handlerAction();
     });
 }
@@ -247,6 +252,7 @@ void PaneStream::act() {
 // anything else is the stream's failure.
 void PaneStream::attempt(const std::function<void()>& step) {
     CrashReport::armWatchdog(60);
+    const auto start = std::chrono::steady_clock::now();
     try {
         step();
     } catch (const host::HostError& e) {
@@ -258,6 +264,10 @@ void PaneStream::attempt(const std::function<void()>& step) {
         m_failure = "unexpected exception of an unknown kind";
     }
     CrashReport::disarmWatchdog();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > 0.1 && StressOptions::current().verbose)
+        std::cout << "    slow: " << seconds << " s\n";
 }
 
 Point PaneStream::somewhere() {
@@ -445,6 +455,39 @@ void PaneStream::performOnPane(const std::string& selector, const std::vector<Va
     } catch (const host::HostError& e) {
         noteHostError(e);
     } catch (const HandlerThrow&) {
+    }
+    pump();
+}
+
+// What the builder does with a pane in whatever state the stream left it: writes its
+// settings as text, copies them to a fresh pane, takes them from a pane of another class,
+// and draws it into a picture of its own.
+void PaneStream::builderAction() {
+    const auto& other = m_random.pick(PaneCatalogue::entries());
+    switch (m_random.below(4)) {
+    case 0: {
+        begin("write the builder text");
+        std::ostringstream text;
+        m_pane->storeSpecificsOnIndentString(text, "    ");
+        break;
+    }
+    case 1:
+        begin("copy the settings to a new pane");
+        m_pane->copySpecificsTo(*m_other);
+        break;
+    case 2: {
+        begin("take the settings of a " + other.className);
+        auto source = other.make();
+        m_pane->mutateSpecificsFrom(*source);
+        break;
+    }
+    default: {
+        begin("draw the pane into a picture of its extent");
+        const Point e = m_pane->extent();
+        if (e.x <= 0 || e.y <= 0 || e.x > 2000 || e.y > 2000) return;
+        auto bitmap = host::Bitmap::screenExtent(e);
+        m_pane->displayWithInRectClipRect(*bitmap->pen(), m_pane->rect(), m_pane->rect());
+    }
     }
     pump();
 }

@@ -34,6 +34,8 @@ public:
     struct Result {
         int steps = 0;
         int hostErrors = 0;
+        // Events the pane fired.
+        int events = 0;
         // "step N: action: what went wrong", when something did.
         std::optional<std::string> failure;
     };
@@ -61,6 +63,7 @@ private:
     void resizeAction();
     void setterAction();
     void readerAction();
+    void builderAction();
     void handlerAction();
     void begin(const std::string& action);
     void noteHostError(const host::HostError& e);
@@ -94,6 +97,7 @@ private:
     std::string m_action;
     int m_step = 0;
     int m_hostErrors = 0;
+    int m_events = 0;
     std::optional<std::string> m_failure;
 };
 

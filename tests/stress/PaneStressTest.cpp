@@ -30,6 +30,7 @@ struct Totals {
     long steps = 0;
     int failures = 0;
     long hostErrors = 0;
+    long events = 0;
     double seconds = 0;
 };
 
@@ -53,7 +54,8 @@ public:
     void TearDown() override {
         const Totals& t = totals();
         std::cout << "stress: " << t.streams << " streams, " << t.steps << " steps, "
-                  << t.failures << " failures, " << t.hostErrors << " host errors, "
+                  << t.failures << " failures, " << t.events << " events, " << t.hostErrors
+                  << " host errors, "
                   << t.seconds << " s\n";
     }
 };
@@ -70,6 +72,7 @@ bool runStream(const PaneCatalogue::Entry& entry, std::uint64_t seed, Totals& mi
     ++mine.streams;
     mine.steps += result.steps;
     mine.hostErrors += result.hostErrors;
+    mine.events += result.events;
     if (!result.failure) return true;
     ++mine.failures;
     ADD_FAILURE() << "class " << entry.className << ", stream seed " << seed << ", "
@@ -102,9 +105,11 @@ TEST_P(PaneStress, StreamsOfRandomInputLeaveThePaneSoundAndGiveBackItsResources)
     all.steps += mine.steps;
     all.failures += mine.failures;
     all.hostErrors += mine.hostErrors;
+    all.events += mine.events;
     all.seconds += mine.seconds;
     std::cout << "stress: " << entry.className << ": " << mine.streams << " streams, "
-              << mine.steps << " steps, " << mine.failures << " failures, " << mine.seconds
+              << mine.steps << " steps, " << mine.events << " events, " << mine.failures
+              << " failures, " << mine.seconds
               << " s\n";
 }
 

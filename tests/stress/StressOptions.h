@@ -22,8 +22,8 @@ struct StressOptions {
     std::uint64_t seed = CiSeed;
     std::optional<double> seconds;
     std::optional<std::uint64_t> stream;
-    int steps = 150;
-    int streamsPerClass = 3;
+    int steps = 250;
+    int streamsPerClass = 6;
     std::set<std::string> held;
     bool allHeld = false;
     bool verbose = false;
