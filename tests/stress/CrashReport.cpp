@@ -15,7 +15,14 @@
 #endif
 #endif
 #ifdef QUORVEL_STRESS_SANITIZED
-#include <sanitizer/common_interface_defs.h>
+// A sanitizer's report ends in abort(), where the SIGABRT handler below prints what the
+// stream was doing; the sanitizers keep their own handlers for the other signals.
+extern "C" const char* __asan_default_options() {
+    return "abort_on_error=1";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "abort_on_error=1:print_stacktrace=1";
+}
 #endif
 
 namespace quorvel::stress {
@@ -59,9 +66,9 @@ void copy(char* buffer, std::size_t size, const std::string& text) {
 }  // namespace
 
 void CrashReport::install() {
-    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGALRM}) std::signal(s, onSignal);
-#ifdef QUORVEL_STRESS_SANITIZED
-    __sanitizer_set_death_callback(printRecord);
+    for (int s : {SIGABRT, SIGALRM}) std::signal(s, onSignal);
+#ifndef QUORVEL_STRESS_SANITIZED
+    for (int s : {SIGSEGV, SIGFPE, SIGBUS, SIGILL}) std::signal(s, onSignal);
 #endif
 }
 
