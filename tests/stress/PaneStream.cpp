@@ -114,26 +114,33 @@ PaneStream::Result PaneStream::run(int steps) {
     m_step = 0;
     begin("opening the window");
     attempt([this] { openWindow(); });
-    for (m_step = 1; m_step <= steps && !m_failure; ++m_step) {
-        act();
-        if (!m_failure) m_failure = stepFault();
-        if (m_failure || paneIsOpen()) continue;
-        begin(m_action + ", then opening a new window");
-        m_mode = HandlerMode::Quiet;
-        attempt([this] { openWindow(); });
-    }
+    for (m_step = 1; m_step <= steps && !m_failure; ++m_step) step();
     const int done = m_step - 1;
-    if (!m_failure) {
-        m_action = "closing the window at the end";
-        CrashReport::step(done, m_action);
-        closeWindow();
-        m_failure = m_failure ? m_failure : leakFault();
-    } else {
-        m_failure = "step " + std::to_string(m_step - 1) + ": " + m_action + ": " + *m_failure;
-    }
+    if (m_failure)
+        m_failure = "step " + std::to_string(done) + ": " + m_action + ": " + *m_failure;
+    else
+        finish(done);
     dropReferences();
     freshHost();
     return {done, m_hostErrors, m_events, m_failure};
+}
+
+// One action, the checks between steps, and a new window when a handler closed the old one.
+void PaneStream::step() {
+    act();
+    if (!m_failure) m_failure = stepFault();
+    if (m_failure || paneIsOpen()) return;
+    begin(m_action + ", then opening a new window");
+    m_mode = HandlerMode::Quiet;
+    attempt([this] { openWindow(); });
+}
+
+// Closes the window and counts what is left alive.
+void PaneStream::finish(int done) {
+    begin("closing the window at the end");
+    closeWindow();
+    if (!m_failure) m_failure = leakFault();
+    if (m_failure) m_failure = "after step " + std::to_string(done) + ": " + *m_failure;
 }
 
 void PaneStream::openWindow() {

@@ -47,6 +47,8 @@ public:
 private:
     enum class HandlerMode { Quiet, Throw, CloseWindow, CloseThenThrow, Reenter, Mutate };
 
+    void step();
+    void finish(int done);
     void openWindow();
     void closeWindow();
     void listen();
