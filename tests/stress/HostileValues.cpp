@@ -51,12 +51,12 @@ void HostileValues::clear() {
 }
 
 HostileValues::Choice HostileValues::any(StressRandom& random,
-                                         const std::shared_ptr<host::Object>& pane) {
+                                         const std::shared_ptr<host::Object>& other) {
     if (random.chance(25)) {
         const int sound = random.between(0, 40);
         return {Value(sound), std::to_string(sound)};
     }
-    return kindOf(random, pane, 0);
+    return kindOf(random, other, 0);
 }
 
 HostileValues::Choice HostileValues::ofKind(host::Value::Kind kind, StressRandom& random,
@@ -74,7 +74,7 @@ HostileValues::Choice HostileValues::ofKind(host::Value::Kind kind, StressRandom
 }
 
 HostileValues::Choice HostileValues::kindOf(StressRandom& random,
-                                            const std::shared_ptr<host::Object>& pane,
+                                            const std::shared_ptr<host::Object>& other,
                                             int depth) {
     switch (random.below(10)) {
     case 0: return {Value(), "nil"};
@@ -86,11 +86,11 @@ HostileValues::Choice HostileValues::kindOf(StressRandom& random,
     case 3: return integer(random);
     case 4:
     case 5: return text(random);
-    case 6: return depth < 2 ? list(random, pane, depth) : integer(random);
+    case 6: return depth < 2 ? list(random, other, depth) : integer(random);
     case 7: return geometry(random);
     case 8: return picture(random);
     default:
-        if (random.chance(50)) return {Value(pane), "the pane itself"};
+        if (random.chance(50)) return {Value(other), "another pane"};
         return {Value(std::make_shared<host::DynamicObject>("Stranger")), "a Stranger"};
     }
 }
@@ -132,12 +132,12 @@ HostileValues::Choice HostileValues::text(StressRandom& random) {
 }
 
 HostileValues::Choice HostileValues::list(StressRandom& random,
-                                          const std::shared_ptr<host::Object>& pane, int depth) {
+                                          const std::shared_ptr<host::Object>& other, int depth) {
     const int size = random.chance(30) ? 0 : random.chance(10) ? 2000 : random.between(1, 5);
     std::vector<Value> items;
     std::string label;
     for (int i = 0; i < size; ++i) {
-        Choice item = size > 50 ? Choice{Value(i), ""} : kindOf(random, pane, depth + 1);
+        Choice item = size > 50 ? Choice{Value(i), ""} : kindOf(random, other, depth + 1);
         items.push_back(item.value);
         if (i < 4) label += (i ? " " : "") + item.label;
     }
