@@ -40,8 +40,13 @@ MethodTable::Method itemSetter(ItemSetter setter) {
     };
 }
 
+// More cells than a screen can show one pixel each; a grid beyond it would only exhaust
+// memory (it holds an item per cell).
+constexpr std::int64_t MaxCells = 1 << 20;
+
 void requireSize(Point size) {
-    if (size.x < 1 || size.y < 1) throw HostError("Invalid value set size");
+    if (size.x < 1 || size.y < 1 || std::int64_t{size.x} * size.y > MaxCells)
+        throw HostError("Invalid value set size");
 }
 
 // The item's colour, when it is an integer a colour value can hold.

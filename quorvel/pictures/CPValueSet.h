@@ -34,7 +34,8 @@ public:
 
     // --- Grid and items (none repaints) ------------------------------------------------------
     // A new empty grid of the size; the selection goes back to (1, 1). HostError
-    // "Invalid value set size" unless both numbers are at least 1.
+    // "Invalid value set size" unless both numbers are at least 1 and the grid has at most
+    // 2^20 cells.
     void rowsColumns(int rows, int columns);
     host::Point columnsRows() const { return m_columnsRows; }
     // A grid of the new size keeping the items of the cells that lie in both; selects (1, 1).

@@ -279,6 +279,21 @@ TEST_F(CPValueSetTest, ResizingTheGridKeepsTheCommonCellsAndSelectsTheFirst) {
     EXPECT_TRUE(set->cellAt({1, 1}).isAbsent());
 }
 
+// A grid holds an item per cell: a size whose cells memory cannot hold is refused as a bad
+// size (the value set keeps its grid), not answered by running out of memory.
+TEST_F(CPValueSetTest, GridsOfMoreCellsThanAScreenHasPixelsAreRefused) {
+    const std::vector<Point> sizes = {{24, 2147483646}, {2147483647, 2147483647},
+                                      {65536, 65536}, {1, (1 << 20) + 1}};
+    for (Point size : sizes) {
+        EXPECT_THROW(set->rowsColumns(size.y, size.x), HostError) << size.x << " x " << size.y;
+        EXPECT_THROW(set->columnsRows(size), HostError) << size.x << " x " << size.y;
+        EXPECT_THROW(set->perform("rows:columns:", {Value(size.y), Value(size.x)}), HostError);
+    }
+    EXPECT_EQ(set->columnsRows(), Point(2, 2));
+    set->rowsColumns(5000, 40);
+    EXPECT_EQ(set->columnsRows(), Point(40, 5000));
+}
+
 TEST_F(CPValueSetTest, BadSizesAndCellsAreRefusedAndNarrowCellsHitNothing) {
     EXPECT_THROW(set->rowsColumns(0, 3), HostError);
     EXPECT_THROW(set->columnsRows({2, -1}), HostError);

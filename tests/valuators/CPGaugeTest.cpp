@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "ValuatorTestKit.h"
@@ -168,6 +169,38 @@ TEST_F(CPGaugeTest, CircularGaugeComposesOffScreenAndReleasesTheBitmap) {
     EXPECT_EQ(Bitmap::liveCount(), bitmaps);
     EXPECT_EQ(Pen::liveRegionCount(), 0);
     EXPECT_EQ(screenPixel(*pane, {75, 40}), pane->foreColor());
+}
+
+// The picture is composed for the clip alone: each clipped part is exactly that part of the
+// whole picture, nothing is drawn outside it, and a gauge far larger than its window repaints
+// as fast as one of the window's size.
+TEST_F(CPGaugeTest, CircularGaugeDrawsOnlyWhatTheClipShows) {
+    auto pane = gauge<CPCircularGauge>({160, 120}, 0, 3, 1, true);
+    auto whole = picture(*pane);
+    const Rectangle clips[] = {{30, 20, 90, 70}, {0, 0, 1, 1}, {150, 100, 160, 120},
+                               {70, 50, 95, 70}, {-20, -20, 10, 200}};
+    for (const Rectangle& clip : clips) {
+        auto part = Bitmap::screenExtent(pane->extent());
+        pane->displayWithInRectClipRect(*part->pen(), pane->rect(), clip);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const Color expected = clip.containsPoint({x, y}) ? whole->surface().pixel(x, y)
+                                                                  : ClrWhite;
+                ASSERT_EQ(part->surface().pixel(x, y), expected)
+                    << "at " << x << ", " << y << " with clip " << clip.left() << ", "
+                    << clip.top() << ", " << clip.right() << ", " << clip.bottom();
+            }
+    }
+
+    auto huge = place(std::make_shared<CPCircularGauge>(), {0, 0, 6000, 6000});
+    const auto start = std::chrono::steady_clock::now();
+    for (int value = 1; value <= 5; ++value) {
+        huge->value(value * 10);
+        Notifier::run();
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              2.0);
+    EXPECT_EQ(Pen::liveRegionCount(), 0);
 }
 
 TEST_F(CPGaugeTest, BarRepaintsOnlyItsInsideOnAValueChange) {

@@ -126,6 +126,26 @@ TEST_F(CPSliderTest, PositionsOffTheTrackOfAFullIntegerRangeDoNotWrapRound) {
     }
 }
 
+// `button1Down:` is performed by name with any point: one at the ends of the int range means
+// the end of the range it lies beyond, as any point off the track does.
+TEST_F(CPSliderTest, PointsAtTheEndsOfTheIntRangeMeanTheEndsOfTheValueRange) {
+    struct Case { bool vertical; Point p; int value; };
+    const Case cases[] = {
+        {false, {INT_MIN, 5}, 1}, {false, {INT_MAX, 5}, 10},
+        {true, {5, INT_MIN}, 10}, {true, {5, INT_MAX}, 1},
+    };
+    for (const Case& c : cases) {
+        auto lone = sliderOfExtent(c.vertical, c.vertical ? Point(20, 100) : Point(100, 20), 1, 10, 4);
+        lone->value(lone->pointToValue(c.p));
+        EXPECT_EQ(lone->value(), c.value) << orientation(c.vertical) << " " << c.p;
+        CPSlider& open = pane(c.vertical);
+        open.min(1);
+        open.max(10);
+        open.perform("button1Down:", {Value(c.p)});
+        EXPECT_EQ(open.value(), c.value) << orientation(c.vertical) << " " << c.p << " pressed";
+    }
+}
+
 TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {
     struct Case { bool vertical; Point click; int value; };
     const Case cases[] = {

@@ -29,6 +29,8 @@ public:
 
     virtual std::string className() const { return "Object"; }
     bool respondsTo(std::string_view selector) const;
+    // Every selector the object answers by name (what `respondsTo` answers true for).
+    std::vector<std::string> selectors() const { return methods().selectors(); }
     Value perform(std::string_view selector, const std::vector<Value>& arguments = {});
     // The printed form: "a Window", "an Object" unless a class says more.
     virtual void printOn(std::ostream& os) const;
