@@ -29,7 +29,8 @@ public:
     // The load-time start-up routine. A bitmap file that cannot be read does not stop the
     // other steps; the fault is kept in `startUpError` and the dictionary keeps what it had.
     static void load();
-    // Runs `load` unless it has run already in this process.
+    // Runs `load` unless it has run already in this process and the current host context's
+    // registry has its entries.
     static void ensureLoaded();
     // The five steps with the given version text and colour value. Raises HostError (after
     // doing the other steps) when a bitmap file cannot be read.

@@ -2,7 +2,6 @@
 
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {

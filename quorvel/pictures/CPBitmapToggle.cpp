@@ -1,7 +1,6 @@
 #include "quorvel/pictures/CPBitmapToggle.h"
 
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel {
 

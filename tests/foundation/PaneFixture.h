@@ -7,15 +7,15 @@
 #include "quorvel/foundation/QuorvelLibrary.h"
 #include "quorvel/host/windows/MainWindow.h"
 #include "quorvel/host/interface/Notifier.h"
-#include "quorvel/host/windows/WindowSystem.h"
+#include "quorvel/host/windows/HostContext.h"
 
 namespace quorvel::testing {
 
-// A clean window system with the library started and an open main window to put panes in.
+// A fresh host context with the library started and an open main window to put panes in.
 class PaneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::WindowSystem::reset();
+        host::HostContext::renew();
         QuorvelLibrary::load();
         window = std::make_shared<host::MainWindow>();
         window->frame(host::Rectangle(0, 0, 300, 200));
@@ -23,7 +23,8 @@ protected:
     }
     void TearDown() override {
         window->close();
-        host::WindowSystem::reset();
+        // Whatever a test left open goes silently; the next test starts from a fresh context.
+        host::HostContext::current().windows().discardAll();
     }
 
     // Adds a pane at a rectangle of the main window and opens it.

@@ -6,7 +6,7 @@
 #include "quorvel/host/interface/Terminal.h"
 #include "quorvel/host/interface/Time.h"
 #include "quorvel/host/windows/VirtualClock.h"
-#include "quorvel/host/windows/WindowSystem.h"
+#include "quorvel/host/windows/HostContext.h"
 
 namespace quorvel::host {
 namespace {
@@ -69,7 +69,7 @@ TEST(TimeTest, PartsAndWrapping) {
 }
 
 TEST(ClockTest, TodayAndNowComeFromTheClock) {
-    WindowSystem::reset();
+    HostContext::renew();
     VirtualClock* clock = Notifier::virtualClock();
     ASSERT_NE(clock, nullptr);
     Date d = Date::newDayMonthYear(31, 12, 1999);
@@ -79,7 +79,7 @@ TEST(ClockTest, TodayAndNowComeFromTheClock) {
     clock->advanceBy(2500);
     EXPECT_EQ(Date::today(), Date::newDayMonthYear(1, 1, 2000));
     EXPECT_EQ(Time::now(), Time::hoursMinutesSeconds(0, 0, 0));
-    WindowSystem::reset();
+    HostContext::renew();
 }
 
 TEST(TerminalTest, TheBellIsCounted) {
@@ -87,7 +87,7 @@ TEST(TerminalTest, TheBellIsCounted) {
     Terminal::bell();
     Terminal::bell();
     EXPECT_EQ(Terminal::bellCount(), 2);
-    WindowSystem::reset();
+    HostContext::renew();
     EXPECT_EQ(Terminal::bellCount(), 0);
 }
 

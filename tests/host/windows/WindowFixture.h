@@ -13,6 +13,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/windows/SubPane.h"
 #include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/HostContext.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::host::testing {
@@ -29,18 +30,17 @@ struct Message {
 inline constexpr int HitTestWord = 0;
 inline constexpr int DialogCodeWord = 4;
 
-// A clean window system with a window class "Recorder" whose procedure logs every message
+// A fresh host context with a window class "Recorder" whose procedure logs every message
 // and then does the default processing.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowSystem::reset();
-        MessageTable::global().reset();
+        HostContext::renew();
         log().clear();
         registerRecorder("Recorder", 0);
         registerRecorder("DoubleClicker", CS_DBLCLKS);
     }
-    void TearDown() override { WindowSystem::reset(); }
+    void TearDown() override { HostContext::renew(); }
 
     static WindowSystem& ws() { return WindowSystem::current(); }
 
