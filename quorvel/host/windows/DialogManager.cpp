@@ -95,7 +95,8 @@ bool keyDown(WindowHandle dialog, WindowHandle target, int key) {
     if (code & DLGC_WANTALLKEYS) return false;
     if (key == VK_TAB) {
         if (code & DLGC_WANTTAB) return false;
-        WindowHandle next = DialogManager::nextTabItem(target, HostContext::current().pump().keys().isDown(VK_SHIFT));
+        bool shift = HostContext::current().pump().keys().isDown(VK_SHIFT);
+        WindowHandle next = DialogManager::nextTabItem(target, shift);
         moveFocus(target, next);
         if (next != target && system().isWindow(next) &&
             (DialogManager::dialogCode(next, 0) & DLGC_HASSETSEL))

@@ -601,176 +601,6 @@ int WindowSystem::setTimer(WindowHandle h, int id, int milliseconds) {
 }
 
 
-// --- Invalidation and painting -----------------------------------------------------------------
-
-bool WindowSystem::invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
-    Native* n = findOrFail(h);
-    if (!n) return false;
-    return invalidateRegion(h, Region(r ? *r : clientRect(h)), erase);
-}
-
-bool WindowSystem::invalidateRegion(WindowHandle h, const Region& region, bool erase) {
-    Native* n = findOrFail(h);
-    if (!n) return false;
-    Region area = region;
-    area.intersect(clientRect(h));
-    if (area.isEmpty()) return true;
-    n->update.unite(area);
-    n->erase = n->erase || erase;
-    if (!(n->style & WS_CLIPCHILDREN)) invalidateChildren(*n, area, erase);
-    return true;
-}
-
-void WindowSystem::invalidateChildren(const Native& n, const Region& region, bool erase) {
-    for (WindowHandle c : n.children) {
-        Native* child = find(c);
-        if (!(child->style & WS_VISIBLE)) continue;
-        Region part = region;
-        part.intersect(child->rect);
-        if (part.isEmpty()) continue;
-        // The frame lies outside the client: it is drawn again when anything of it is hit.
-        Point clientOrigin = child->rect.origin + NonClientFrame::insets(*child).origin;
-        Region clientPart = part;
-        clientPart.intersect(Rectangle::originExtent(clientOrigin, clientRect(c).extent()));
-        if (!part.sameArea(clientPart)) child->frameDirty = true;
-        clientPart.offset(-clientOrigin);
-        invalidateRegion(c, clientPart, erase);
-    }
-}
-
-bool WindowSystem::validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
-    Native* n = findOrFail(h);
-    if (!n) return false;
-    if (r) n->update.subtract(*r);
-    else n->update.clear();
-    if (n->update.isEmpty()) n->erase = false;
-    return true;
-}
-
-Region WindowSystem::updateRegion(WindowHandle h) const {
-    Native* n = findOrFail(h);
-    return n ? n->update : Region();
-}
-
-bool WindowSystem::needsErase(WindowHandle h) const {
-    Native* n = findOrFail(h);
-    return n && n->erase;
-}
-
-WindowHandle WindowSystem::nextWindowToPaint() const {
-    // Depth first, parents before children.
-    std::vector<WindowHandle> stack(m_topLevel.rbegin(), m_topLevel.rend());
-    while (!stack.empty()) {
-        WindowHandle h = stack.back();
-        stack.pop_back();
-        Native* n = find(h);
-        if (!(n->style & WS_VISIBLE)) continue;
-        if (!n->update.isEmpty() || n->frameDirty) return h;
-        stack.insert(stack.end(), n->children.rbegin(), n->children.rend());
-    }
-    return NullHandle;
-}
-
-bool WindowSystem::paintNow(WindowHandle h) {
-    Native* n = findOrFail(h);
-    if (!n || !isWindowVisible(h)) return false;
-    if (n->frameDirty) {
-        n->frameDirty = false;
-        sendMessage(h, WM_NCPAINT, 1, 0);
-    }
-    if (!(n = find(h)) || n->update.isEmpty()) return true;
-    Region before = n->update;
-    sendMessage(h, WM_PAINT, 0, 0);
-    // A handler that never validated would be asked again and again: its region is
-    // validated here, so the pump cannot spin on it.
-    if ((n = find(h)) && n->update.sameArea(before)) validateRect(h, std::nullopt);
-    return true;
-}
-
-bool WindowSystem::updateWindow(WindowHandle h) {
-    if (!findOrFail(h)) return false;
-    std::vector<WindowHandle> order{h};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        paintNow(order[i]);
-        std::vector<WindowHandle> kids = children(order[i]);
-        order.insert(order.end(), kids.begin(), kids.end());
-    }
-    return true;
-}
-
-PaintStruct WindowSystem::beginPaint(WindowHandle h, Pen* pen) {
-    PaintStruct paint;
-    Native* n = findOrFail(h);
-    if (!n) return paint;
-    Region region = n->update;
-    region.intersect(clientRect(h));
-    paint.rcPaint = region.boundingBox();
-    paint.hdc = openContext(h, pen, region);
-    if (n->erase) {
-        n->erase = false;
-        paint.erase = sendMessage(h, WM_ERASEBKGND, paint.hdc, 0) == 0;
-    }
-    validateRect(h, std::nullopt);
-    return paint;
-}
-
-void WindowSystem::endPaint(WindowHandle h, const PaintStruct& paint) {
-    if (paint.hdc != 0) releaseDC(h, paint.hdc);
-}
-
-int WindowSystem::scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
-                               const std::optional<Rectangle>& clip) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    Rectangle client = clientRect(h);
-    Rectangle scrolled = rect ? rect->intersect(client) : client;
-    Rectangle kept = clip ? clip->intersect(client) : client;
-    Rectangle area = scrolled.intersect(kept);
-    Point d(dx, dy);
-    Point origin = clientDeviceRect(h).origin;
-
-    // Only the pixels on view move, and only to places on view inside the clip.
-    Region visible = visibleRegion(h);
-    visible.offset(-origin);
-    Region sources(area);
-    sources.intersect(visible);
-    Region targets = sources;
-    targets.offset(d);
-    targets.intersect(kept);
-    targets.intersect(visible);
-
-    if (Surface* s = surface(h); s && !targets.isEmpty()) {
-        Rectangle box = sources.boundingBox().moveBy(origin);
-        Surface copy(box.width(), box.height());
-        for (int y = 0; y < box.height(); ++y)
-            for (int x = 0; x < box.width(); ++x)
-                copy.setPixel(x, y, s->pixel(box.left() + x, box.top() + y));
-        for (const Rectangle& t : targets.rectangles()) {
-            Rectangle device = t.moveBy(origin);
-            for (int y = device.top(); y < device.bottom(); ++y)
-                for (int x = device.left(); x < device.right(); ++x)
-                    s->setPixel(x, y, copy.pixel(x - dx - box.left(), y - dy - box.top()));
-        }
-    }
-
-    // A pending update inside the area moves with the pixels.
-    Region pendingInside = n->update;
-    pendingInside.intersect(area);
-    n->update.subtract(area);
-    pendingInside.offset(d);
-    pendingInside.intersect(kept);
-    n->update.unite(pendingInside);
-    if (n->update.isEmpty()) n->erase = false;
-
-    if (!rect) {
-        for (WindowHandle c : n->children) find(c)->rect = find(c)->rect.moveBy(d);
-    }
-    Region uncovered(area);
-    uncovered.subtract(targets);
-    invalidateRegion(h, uncovered, true);
-    return 1;
-}
-
 Surface* WindowSystem::surface(WindowHandle h) const {
     Native* top = find(topLevel(h));
     return top ? top->surface.get() : nullptr;
@@ -815,14 +645,14 @@ void WindowSystem::paintFrame(const Native& n) {
 // --- Device contexts --------------------------------------------------------------------------
 
 int WindowSystem::getDC(WindowHandle h) {
-    return openContext(h, nullptr, std::nullopt);
+    return openDeviceContext(h, nullptr, std::nullopt);
 }
 
 int WindowSystem::bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip) {
-    return openContext(h, &pen, clip);
+    return openDeviceContext(h, &pen, clip);
 }
 
-int WindowSystem::openContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip) {
+int WindowSystem::openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip) {
     Surface* s = surface(h);
     if (!findOrFail(h) || !s) return 0;
     Rectangle client = clientDeviceRect(h);

@@ -15,6 +15,7 @@
 #include "quorvel/host/windows/DeviceContextTable.h"
 #include "quorvel/host/windows/InputFocus.h"
 #include "quorvel/host/windows/NativeWindow.h"
+#include "quorvel/host/windows/PaintCycle.h"
 #include "quorvel/host/windows/TimerQueue.h"
 #include "quorvel/host/windows/WindowClass.h"
 #include "quorvel/host/windows/WindowClassTable.h"
@@ -40,18 +41,10 @@ struct CreateParameters {
     Window* object = nullptr;     // the framework object that receives the messages
 };
 
-// The record BeginPaint fills: the device context, whether the background still needs
-// erasing (WM_ERASEBKGND answered 0) and the bounding box of the paint region (client
-// coordinates).
-struct PaintStruct {
-    int hdc = 0;
-    bool erase = false;
-    Rectangle rcPaint;
-};
-
 // The native side of every window: the tree in z-order, styles, geometry, visibility and
-// enabling, texts, messages and update regions. It keeps its other concerns in parts of
-// their own, each usable through the operations below or directly: the window classes
+// enabling, texts and messages. It keeps its other concerns in parts of their own, each
+// usable through the operations below or directly: update regions and painting
+// (PaintCycle), the window classes
 // (WindowClassTable), the timers on the host's clock (TimerQueue), focus, activation and
 // capture (InputFocus), the live device contexts (DeviceContextTable) and the non-client
 // frame with the scroll-bar numbers (NonClientFrame). The host context (HostContext) owns
@@ -223,37 +216,29 @@ public:
     std::optional<TimerTick> takeDueTimer(std::int64_t now) { return m_timers.takeDue(now); }
     int timerCount() const { return m_timers.count(); }
 
-    // --- Painting ---------------------------------------------------------------------------
-    // Adds r (client coordinates; absent: the whole client) to the update region; `erase`
-    // sticks until BeginPaint. Children beneath get their part too, unless the window has
-    // WS_CLIPCHILDREN. False for a bad handle.
-    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase);
-    bool invalidateRegion(WindowHandle h, const Region& region, bool erase);
-    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r);
-    // The update region in client coordinates.
-    Region updateRegion(WindowHandle h) const;
-    bool needsErase(WindowHandle h) const;
-    // A visible window with a non-empty update region, parents before children, top-level
-    // windows in z-order; 0 when nothing needs painting.
-    WindowHandle nextWindowToPaint() const;
-    // Paints one window now: WM_NCPAINT when its frame needs drawing, then WM_PAINT when its
-    // update region is not empty. A WM_PAINT that validated nothing has its region
-    // validated, so that a handler that never paints cannot keep the pump busy.
-    bool paintNow(WindowHandle h);
-    // Sends WM_PAINT at once to h and then to its descendants, each only when its update
-    // region is not empty. False for a bad handle.
-    bool updateWindow(WindowHandle h);
-    // BeginPaint: sends WM_ERASEBKGND when the erase flag is set, validates the whole update
-    // region and answers a device context clipped to region ∩ client with rcPaint its
-    // bounding box. When `pen` is given, that pen is bound as the context's pen (a window's
-    // graphics tool); otherwise the context has a pen of its own.
-    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr);
-    void endPaint(WindowHandle h, const PaintStruct& paint);
-    // ScrollWindow: moves the pixels of (rect ∩ client) ∩ (clip ∩ client) by (dx, dy),
-    // invalidates (with erase) what is left uncovered, shifts a pending update region, and
-    // without a rect moves the children too. Answers 1 (success) or 0 for a bad handle.
+    // --- Painting (PaintCycle has the contracts) ----------------------------------------------
+    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
+        return m_paint.invalidateRect(h, r, erase);
+    }
+    bool invalidateRegion(WindowHandle h, const Region& region, bool erase) {
+        return m_paint.invalidateRegion(h, region, erase);
+    }
+    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
+        return m_paint.validateRect(h, r);
+    }
+    Region updateRegion(WindowHandle h) const { return m_paint.updateRegion(h); }
+    bool needsErase(WindowHandle h) const { return m_paint.needsErase(h); }
+    WindowHandle nextWindowToPaint() const { return m_paint.nextWindowToPaint(); }
+    bool paintNow(WindowHandle h) { return m_paint.paintNow(h); }
+    bool updateWindow(WindowHandle h) { return m_paint.updateWindow(h); }
+    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr) {
+        return m_paint.beginPaint(h, pen);
+    }
+    void endPaint(WindowHandle h, const PaintStruct& paint) { m_paint.endPaint(h, paint); }
     int scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
-                     const std::optional<Rectangle>& clip);
+                     const std::optional<Rectangle>& clip) {
+        return m_paint.scrollWindow(h, dx, dy, rect, clip);
+    }
 
     // The surface a window paints into (its top-level window's), or nullptr.
     Surface* surface(WindowHandle h) const;
@@ -296,6 +281,14 @@ public:
     WindowClassTable& classes() { return m_classes; }
     TimerQueue& timers() { return m_timers; }
     InputFocus& inputFocus() { return m_focus; }
+    PaintCycle& paintCycle() { return m_paint; }
+    // The record of a window, for the parts; nullptr for a bad handle (recordOrFail also
+    // sets ERROR_INVALID_WINDOW_HANDLE).
+    NativeWindow* record(WindowHandle h) const { return find(h); }
+    NativeWindow* recordOrFail(WindowHandle h) const { return findOrFail(h); }
+    // A device context on the window's visible client area (narrowed to `clip`, client
+    // coordinates): `pen` bound to it, or a pen of its own when nullptr. 0 for a bad handle.
+    int openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
     DeviceContextTable& deviceContexts() { return m_contexts; }
     // The clock changed (the host context took another one).
     void useClock(const Clock& clock) { m_timers.useClock(clock); }
@@ -318,11 +311,9 @@ private:
     std::vector<WindowHandle>& siblingList(const Native& n);
     const std::vector<WindowHandle>& siblingList(const Native& n) const;
     Point deviceOrigin(WindowHandle h) const;   // window rectangle's top-left in device coords
-    void invalidateChildren(const Native& n, const Region& region, bool erase);
     void collectHitCandidates(WindowHandle h, Point screen, std::vector<WindowHandle>& out) const;
     Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
     void paintFrame(const Native& n);
-    int openContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
     void clientAreaChanged(WindowHandle h, Point oldExtent);
 
     std::map<WindowHandle, std::unique_ptr<Native>> m_windows;
@@ -331,6 +322,7 @@ private:
     TimerQueue m_timers;
     DeviceContextTable m_contexts;
     InputFocus m_focus{*this};
+    PaintCycle m_paint{*this};
     std::function<void(WindowHandle)> m_windowGone;
     int m_lastError = 0;
 };
