@@ -75,7 +75,7 @@ public:
     // The former way to start over; the same as HostContext::renew(), which gives the pump
     // its first state (empty queues and script, a new virtual clock at 0, all keys up, the
     // pointer at (0, 0)) together with the rest of the host.
-    static void reset();
+    [[deprecated("use HostContext::renew()")]] static void reset();
 };
 
 }  // namespace quorvel::host

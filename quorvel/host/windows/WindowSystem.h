@@ -72,7 +72,7 @@ public:
     static WindowSystem& current();
     // The former name of HostContext::renew(): a fresh host context (windows, pump, clock,
     // registry and dictionaries). Kept for callers written before the host context.
-    static void reset();
+    [[deprecated("use HostContext::renew()")]] static void reset();
 
     // Timers read `clock`.
     explicit WindowSystem(const Clock& clock);
