@@ -44,11 +44,11 @@ struct CreateParameters {
 // The native side of every window: the tree in z-order, styles, geometry, visibility and
 // enabling, texts and messages. It keeps its other concerns in parts of their own, each
 // usable through the operations below or directly: update regions and painting
-// (PaintCycle), the window classes
-// (WindowClassTable), the timers on the host's clock (TimerQueue), focus, activation and
-// capture (InputFocus), the live device contexts (DeviceContextTable) and the non-client
-// frame with the scroll-bar numbers (NonClientFrame). The host context (HostContext) owns
-// the window system; a fresh context has a fresh one.
+// (PaintCycle), the window classes (WindowClassTable), the timers on the host's clock
+// (TimerQueue), focus, activation and capture (InputFocus), the live device contexts
+// (DeviceContextTable) and the non-client frame with the scroll-bar numbers
+// (NonClientFrame). The host context (HostContext) owns the window system; a fresh context
+// has a fresh one.
 //
 // Handles are ints, never reused while the process runs. Every operation on an unknown or
 // destroyed handle answers a defined value (0, false, an empty rectangle or region) and sets
