@@ -13,7 +13,6 @@
 #include "quorvel/host/windows/PressRepeater.h"
 #include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/interface/UserLibrary.h"
-#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel {
 
@@ -335,7 +334,7 @@ std::string CPSubPane::winClass() {
     WindowClass record;
     if (UserLibrary::getClassInfo(instance, PaneClassName, record)) return PaneClassName;
     // Start from the host's own class so that the new class keeps the host's procedure.
-    UserLibrary::getClassInfo(instance, WindowSystem::HostClassName, record);
+    UserLibrary::getClassInfo(instance, UserLibrary::hostClassName(), record);
     const std::int64_t nameCopy = ExternalMemory::copyString(PaneClassName);
     record.name = ExternalMemory::readString(nameCopy);
     record.style = PaneClassStyle;

@@ -89,7 +89,8 @@ void QuorvelLibrary::load() {
 }
 
 void QuorvelLibrary::ensureLoaded() {
-    if (!loaded()) load();
+    // A fresh host context starts with an empty registry: the library loads into it again.
+    if (!loaded() || !Registry::global().includesKey("QuorvelVersion")) load();
 }
 
 void QuorvelLibrary::startUp(const std::string& version, Color chiseledGray) {

@@ -31,7 +31,8 @@ public:
     // and it is said on standard error ("quorvel: bitmap file NAME not loaded: FAULT"), once
     // for each distinct fault however often the library loads.
     static void load();
-    // Runs `load` unless it has run already in this process.
+    // Runs `load` unless it has run already in this process and the current host context's
+    // registry has its entries.
     static void ensureLoaded();
     // The five steps with the given version text and colour value. Raises HostError (after
     // doing the other steps) when a bitmap file cannot be read.

@@ -4,7 +4,6 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/interface/UserLibrary.h"
-#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {

@@ -67,10 +67,13 @@ void CP3DRadioButton::setTabstopOff() {
     style(style() & ~WS_TABSTOP);
 }
 
+void CP3DRadioButton::radioSwitchOff() {
+    selection(false);
+    setTabstopOff();
+}
+
 void CP3DRadioButton::switchOff(Window& sibling) {
-    if (!sibling.respondsTo("selection:") || !sibling.isRadio()) return;
-    sibling.perform("selection:", {Value(false)});
-    if (sibling.respondsTo("setTabstopOff")) sibling.perform("setTabstopOff");
+    if (sibling.isRadio()) sibling.radioSwitchOff();
 }
 
 // Backward to the group's first window (unless this button starts the group), then forward

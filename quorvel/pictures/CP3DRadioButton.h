@@ -16,6 +16,8 @@ public:
     static host::MethodTable& classMethods();
 
     bool isRadio() const override { return true; }
+    // Clears the selection and the tab stop (another button of the group was selected).
+    void radioSwitchOff() override;
     // Only the selected radio button of a group is a tab stop.
     bool isATabStop() const override { return selection(); }
 

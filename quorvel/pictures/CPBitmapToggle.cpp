@@ -3,7 +3,6 @@
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
-#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel {
 

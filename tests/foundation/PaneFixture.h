@@ -11,7 +11,7 @@
 
 namespace quorvel::testing {
 
-// A fresh host with the library started and an open main window to put panes in.
+// A fresh host context with the library started and an open main window to put panes in.
 class PaneFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/Pixels.h"
+#include "kit/ScreenPixels.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/Pen.h"

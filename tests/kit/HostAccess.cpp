@@ -1,6 +1,9 @@
 #include "kit/HostAccess.h"
 
+#include "kit/LiveCounts.h"
 #include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/windows/ExternalMemory.h"
+#include "quorvel/host/windows/HostContext.h"
 #include "quorvel/host/windows/Window.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
@@ -8,9 +11,21 @@ namespace quorvel::testing {
 
 int HostAccess::s_contextsDropped = 0;
 
+namespace {
+
+// The leak check counts the window layer's resources too in the programs that link this part
+// of the kit.
+const bool windowKindsCounted = [] {
+    LiveCounts::countAlso("device contexts", &HostAccess::liveDeviceContexts);
+    LiveCounts::countAlso("external memory blocks", &host::ExternalMemory::liveCount);
+    return true;
+}();
+
+}  // namespace
+
 void HostAccess::freshHost() {
     s_contextsDropped += host::WindowSystem::current().liveDeviceContextCount();
-    host::WindowSystem::reset();
+    host::HostContext::renew();
 }
 
 int HostAccess::liveDeviceContexts() {

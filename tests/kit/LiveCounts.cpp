@@ -4,12 +4,10 @@
 #include <set>
 #include <sstream>
 
-#include "kit/HostAccess.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/graphics/RegionTable.h"
 #include "quorvel/host/objects/Registry.h"
-#include "quorvel/host/windows/ExternalMemory.h"
 
 namespace quorvel::testing {
 namespace {
@@ -28,16 +26,30 @@ int dictionaryBitmaps() {
     return static_cast<int>(held.size());
 }
 
+struct Kind {
+    const char* name;
+    int (*live)();
+};
+
+std::vector<Kind>& addedKinds() {
+    static std::vector<Kind> kinds;
+    return kinds;
+}
+
 }  // namespace
+
+void LiveCounts::countAlso(const char* kind, int (*live)()) {
+    addedKinds().push_back({kind, live});
+}
+
 
 LiveCounts LiveCounts::now() {
     LiveCounts counts;
     counts.m_counts = {
         {"bitmaps", host::Bitmap::liveCount() - dictionaryBitmaps()},
         {"clip regions", host::RegionTable::liveCount()},
-        {"device contexts", HostAccess::liveDeviceContexts()},
-        {"external memory blocks", host::ExternalMemory::liveCount()},
     };
+    for (const Kind& kind : addedKinds()) counts.m_counts.push_back({kind.name, kind.live()});
     return counts;
 }
 

@@ -1,8 +1,6 @@
 #include "kit/Pixels.h"
 
-#include "kit/HostAccess.h"
 #include "quorvel/host/graphics/Surface.h"
-#include "quorvel/host/windows/Window.h"
 
 namespace quorvel::testing {
 
@@ -41,21 +39,6 @@ host::Rectangle inkBox(const host::Surface& surface, host::Color c, const host::
 
 host::Rectangle paintedBox(const host::Surface& surface, host::Color background) {
     return boxWhere(surface.bounds(), [&](int x, int y) { return surface.pixel(x, y) != background; });
-}
-
-host::Color screenPixel(const host::Window& window, host::Point p) {
-    return HostAccess::screenPixel(window, p);
-}
-
-std::vector<host::Color> screenShot(const host::Window& window) {
-    return screenShot(window, host::Rectangle(host::Point(), window.extent()));
-}
-
-std::vector<host::Color> screenShot(const host::Window& window, const host::Rectangle& area) {
-    std::vector<host::Color> pixels;
-    for (int y = area.top(); y < area.bottom(); ++y)
-        for (int x = area.left(); x < area.right(); ++x) pixels.push_back(screenPixel(window, {x, y}));
-    return pixels;
 }
 
 host::Rectangle differenceBox(const std::vector<host::Color>& a,

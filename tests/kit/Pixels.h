@@ -9,11 +9,11 @@
 
 namespace quorvel::host {
 class Surface;
-class Window;
 }  // namespace quorvel::host
 
-// Reading pixels back in tests: counting them, boxing them, and taking a window's picture off
-// the screen. Every family's tests use these, from the pen's to the panes'.
+// Reading pixels back in tests: counting them and boxing them. Every family's tests use
+// these, from the pen's to the panes'; a window's picture on screen is read with
+// ScreenPixels.h.
 namespace quorvel::testing {
 
 // True for the pixels wanted.
@@ -34,13 +34,7 @@ host::Rectangle inkBox(const host::Surface& surface, host::Color c, const host::
 // The smallest rectangle holding every pixel of the surface that is not `background`.
 host::Rectangle paintedBox(const host::Surface& surface, host::Color background);
 
-// A pixel of an open window as it is on screen, in the window's client coordinates.
-host::Color screenPixel(const host::Window& window, host::Point p);
-// The pixels of an open window (or of an area of it, in its client coordinates) as they are
-// on screen, row by row.
-std::vector<host::Color> screenShot(const host::Window& window);
-std::vector<host::Color> screenShot(const host::Window& window, const host::Rectangle& area);
-// The smallest rectangle holding every pixel where two shots of a window of the extent
+// The smallest rectangle holding every pixel where two pictures of the extent
 // differ (empty when they are the same).
 host::Rectangle differenceBox(const std::vector<host::Color>& a,
                               const std::vector<host::Color>& b, host::Point extent);

@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "quorvel/catalogue/PaneCatalogue.h"
-#include "quorvel/foundation/QuorvelLibrary.h"
 #include "stress/CrashReport.h"
 #include "stress/PaneStream.h"
+#include "stress/StressHost.h"
 #include "stress/StressOptions.h"
 #include "stress/StressRandom.h"
 
@@ -44,7 +44,8 @@ class StressEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         CrashReport::install();
-        QuorvelLibrary::ensureLoaded();
+        // The library is loaded into a host context, not into the tables that serve before any.
+        freshHost();
         const StressOptions& o = StressOptions::current();
         std::cout << "stress: seed " << o.seed;
         if (o.seconds) std::cout << ", " << *o.seconds << " s";

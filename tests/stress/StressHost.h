@@ -4,7 +4,8 @@
 
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/windows/WindowSystem.h"
+#include "kit/HostAccess.h"
+#include "quorvel/foundation/QuorvelLibrary.h"
 
 namespace quorvel::stress {
 
@@ -17,7 +18,7 @@ struct ResourceCounts {
 
     static ResourceCounts now() {
         return {host::Bitmap::liveCount(), host::Pen::liveRegionCount(),
-                host::WindowSystem::current().liveDeviceContextCount()};
+                testing::HostAccess::liveDeviceContexts()};
     }
     bool operator==(const ResourceCounts&) const = default;
 };
@@ -28,9 +29,11 @@ inline std::ostream& operator<<(std::ostream& os, const ResourceCounts& c) {
 }
 
 // The one place the stress test puts the host back to its first state (no window, no timer,
-// an empty input script, a virtual clock at 0).
+// an empty input script, a virtual clock at 0), with the library loaded into it, so that
+// the dictionary's pictures are alive before a stream starts counting.
 inline void freshHost() {
-    host::WindowSystem::reset();
+    testing::HostAccess::freshHost();
+    QuorvelLibrary::ensureLoaded();
 }
 
 }  // namespace quorvel::stress

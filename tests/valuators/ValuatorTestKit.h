@@ -4,6 +4,7 @@
 #include "foundation/PaneTestKit.h"
 #include "kit/EventRecorder.h"
 #include "kit/Pixels.h"
+#include "kit/ScreenPixels.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/Surface.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "quorvel/host/windows/InputScript.h"
 #include "quorvel/host/objects/Point.h"
+#include "quorvel/host/windows/InputScript.h"
 #include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel::host {
@@ -16,24 +16,9 @@ class InputEvent;
 class VirtualClock;
 class Window;
 
-// The input pump: one thread, one queue. Each step takes the first thing ready, in this
-// order:
-//   1. posted messages and posted input events (sendInputEvent:with:), oldest first;
-//   2. input (headless: the script's entries whose time has come): hit tested, or sent to
-//      the capture window, turned into mouse and key messages and dispatched, keys first
-//      through the dialog manager of a MainWindow; a key down posts its WM_CHAR
-//      (TranslateMessage) so that it follows at once;
-//   3. painting: WM_PAINT to the next window with an update region;
-//   4. timer ticks (WM_TIMER), last of all.
-// When nothing is ready the clock waits for (a virtual clock jumps to) the next scripted
-// entry or timer.
-//
-// `run` returns when the script is used up and nothing is ready; the pending timers then
-// wait for the next run, and a button still held stays held (a test may script its release
-// later). A nested loop (`consumeInputUntil:`) that needs more input after the script has
-// ended raises HostError rather than waiting forever: "Input script ended while the left
-// mouse button is held down" when a button is held, else after `idleLimit` milliseconds of
-// timer ticks alone.
+// The input pump as the panes call it: a static face over the current host context's
+// MessagePump (windows layer), its display's input and clock. See MessagePump for the order
+// in which the pump takes things, and for what happens when the input runs out.
 //
 // Key state: `isKeyDown:` answers as of the input message being processed (GetKeyState);
 // `isAsyncKeyDown` answers the live state. The mouse buttons are keys VK_LBUTTON and
@@ -86,10 +71,6 @@ public:
     static int asyncKeyState(int virtualKey);
     static Point cursorPosition();
     static void cursorPosition(Point screen);
-
-    // Back to the first state: empty queues and script, a new virtual clock at 0, all keys
-    // up, the pointer at (0, 0), the double-click detector cleared.
-    static void reset();
 };
 
 }  // namespace quorvel::host

@@ -1,24 +1,19 @@
 #include "quorvel/host/interface/Terminal.h"
 
+#include "quorvel/host/windows/HostContext.h"
+
 namespace quorvel::host {
 
-namespace {
-int& rings() {
-    static int count = 0;
-    return count;
-}
-}  // namespace
-
 void Terminal::bell() {
-    ++rings();
+    HostContext::current().display().bell();
 }
 
 int Terminal::bellCount() {
-    return rings();
+    return HostContext::current().display().bellCount();
 }
 
 void Terminal::resetBellCount() {
-    rings() = 0;
+    HostContext::current().display().resetBellCount();
 }
 
 }  // namespace quorvel::host

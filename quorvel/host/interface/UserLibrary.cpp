@@ -59,6 +59,10 @@ int UserLibrary::applicationInstance() {
     return WindowSystem::ApplicationInstance;
 }
 
+std::string UserLibrary::hostClassName() {
+    return WindowSystem::HostClassName;
+}
+
 bool UserLibrary::isWindow(WindowHandle h) {
     return system().isWindow(h);
 }

@@ -31,6 +31,8 @@ public:
     static int getLastError();
     // The application's instance handle.
     static int applicationInstance();
+    // The class of the framework's own windows (registered for the application's instance).
+    static std::string hostClassName();
 
     // Windows.
     static bool isWindow(WindowHandle h);

@@ -1,12 +1,12 @@
 #include "quorvel/host/objects/ColorConstants.h"
 
+#include "quorvel/host/objects/CurrentInstance.h"
 #include "quorvel/host/objects/HostError.h"
 
 namespace quorvel::host {
 
 ColorConstants& ColorConstants::pool() {
-    static ColorConstants instance;
-    return instance;
+    return CurrentInstance<ColorConstants>::get();
 }
 
 ColorConstants::ColorConstants() {

@@ -13,7 +13,10 @@ namespace quorvel::host {
 // Names keep their insertion order, so `keyAtValue` answers the first name given a value.
 class ColorConstants {
 public:
+    // The pool of the current host context (CurrentInstance).
     static ColorConstants& pool();
+    // A pool of the standard colours only.
+    ColorConstants();
 
     // The colour of a name; HostError "Unknown colour: name" when the pool lacks it.
     Color at(const std::string& name) const;
@@ -27,7 +30,6 @@ public:
     void reset();
 
 private:
-    ColorConstants();
     std::vector<std::pair<std::string, Color>> m_entries;
 };
 

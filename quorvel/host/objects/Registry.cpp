@@ -1,12 +1,12 @@
 #include "quorvel/host/objects/Registry.h"
 
+#include "quorvel/host/objects/CurrentInstance.h"
 #include "quorvel/host/objects/Object.h"
 
 namespace quorvel::host {
 
 Registry& Registry::global() {
-    static Registry registry;
-    return registry;
+    return CurrentInstance<Registry>::get();
 }
 
 Value Registry::at(const std::string& name) const {

@@ -18,6 +18,7 @@ class Registry {
 public:
     using Factory = std::function<std::shared_ptr<Object>()>;
 
+    // The registry of the current host context (CurrentInstance).
     static Registry& global();
 
     // The global's value, or absent.

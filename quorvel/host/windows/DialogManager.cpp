@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "quorvel/host/windows/ExternalMemory.h"
-#include "quorvel/host/interface/Notifier.h"
-#include "quorvel/host/windows/WindowSystem.h"
+#include "quorvel/host/windows/HostContext.h"
 
 namespace quorvel::host {
 
 namespace {
 
 WindowSystem& system() {
-    return WindowSystem::current();
+    return HostContext::current().windows();
 }
 
 std::vector<WindowHandle> siblingsOf(WindowHandle h) {
@@ -96,7 +95,8 @@ bool keyDown(WindowHandle dialog, WindowHandle target, int key) {
     if (code & DLGC_WANTALLKEYS) return false;
     if (key == VK_TAB) {
         if (code & DLGC_WANTTAB) return false;
-        WindowHandle next = DialogManager::nextTabItem(target, Notifier::isKeyDown(VK_SHIFT));
+        bool shift = HostContext::current().pump().keys().isDown(VK_SHIFT);
+        WindowHandle next = DialogManager::nextTabItem(target, shift);
         moveFocus(target, next);
         if (next != target && system().isWindow(next) &&
             (DialogManager::dialogCode(next, 0) & DLGC_HASSETSEL))

@@ -1,6 +1,5 @@
 #include "quorvel/host/windows/MainWindow.h"
 
-#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/windows/WindowSystem.h"
 

@@ -39,6 +39,8 @@ public:
     // Whether the dialog manager handles this window's keys (true by default).
     bool isDialog() const { return m_isDialog; }
     void isDialog(bool on) { m_isDialog = on; }
+    bool handlesDialogKeys() const override { return m_isDialog; }
+    MainWindow* asMainWindow() override { return this; }
 
     // The pixels of the window; nullptr while it is not open.
     Surface* surface() const;

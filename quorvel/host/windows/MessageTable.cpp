@@ -1,13 +1,12 @@
 #include "quorvel/host/windows/MessageTable.h"
 
+#include "quorvel/host/objects/CurrentInstance.h"
 #include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel::host {
 
 MessageTable& MessageTable::global() {
-    // Never destroyed: messages may still be dispatched while other globals go away at exit.
-    static MessageTable* table = new MessageTable;
-    return *table;
+    return CurrentInstance<MessageTable>::get();
 }
 
 MessageTable::MessageTable() {

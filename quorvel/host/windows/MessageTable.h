@@ -15,7 +15,10 @@ namespace quorvel::host {
 // `MessageTable::global().route(132, "wmNchittest:with:")`.
 class MessageTable {
 public:
+    // The table of the current host context (CurrentInstance).
     static MessageTable& global();
+    // A table with the host's own routes.
+    MessageTable();
 
     void route(int message, std::string handlerName);
     void unroute(int message);
@@ -25,7 +28,6 @@ public:
     void reset();
 
 private:
-    MessageTable();
     std::map<int, std::string> m_routes;
 };
 

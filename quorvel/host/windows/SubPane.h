@@ -49,6 +49,9 @@ public:
     // framing) and moves its window there.
     void resize(const Rectangle& parentRectangle);
     void resize(const Rectangle& parentRectangle, Point oldExtent);
+    void parentResized(const Rectangle& parentRectangle, Point oldExtent) override {
+        resize(parentRectangle, oldExtent);
+    }
 
 protected:
     const MethodTable& methods() const override { return classMethods(); }

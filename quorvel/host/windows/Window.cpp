@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "quorvel/host/interface/Cursor.h"
-#include "quorvel/host/windows/DialogManager.h"
 #include "quorvel/host/graphics/Font.h"
-#include "quorvel/host/objects/HostError.h"
-#include "quorvel/host/windows/InputEvent.h"
-#include "quorvel/host/windows/MainWindow.h"
-#include "quorvel/host/windows/MessageTable.h"
-#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/windows/SubPane.h"
 #include "quorvel/host/graphics/SystemColors.h"
-#include "quorvel/host/windows/WindowSystem.h"
+#include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/windows/DialogManager.h"
+#include "quorvel/host/windows/HostContext.h"
+#include "quorvel/host/windows/InputEvent.h"
+#include "quorvel/host/windows/MessageTable.h"
 
 namespace quorvel::host {
 
 namespace {
 
 WindowSystem& system() {
-    return WindowSystem::current();
+    return HostContext::current().windows();
+}
+
+MessagePump& pump() {
+    return HostContext::current().pump();
 }
 
 using Arguments = MethodTable::Arguments;
@@ -198,7 +198,7 @@ Point Window::screenToClient(Point p) const {
 }
 
 Point Window::cursorWindowPosition() const {
-    return screenToClient(Cursor::offset());
+    return screenToClient(pump().cursorPosition());
 }
 
 Point mapToWindow(Point screen, const Window& window) {
@@ -237,7 +237,7 @@ void Window::backColor(Color c) {
 }
 
 std::string Window::winClass() {
-    return WindowSystem::HostClassName;
+    return WindowClassTable::HostClassName;
 }
 
 std::string Window::windowText() const {
@@ -329,12 +329,12 @@ Window* Window::tabScope() {
 }
 
 Window* Window::nextInGroup(Window& window) {
-    Window* next = Notifier::findWindow(DialogManager::nextGroupItem(window.handle(), false));
+    Window* next = system().windowObject(DialogManager::nextGroupItem(window.handle(), false));
     return next ? next : &window;
 }
 
 Window* Window::previousInGroup(Window& window) {
-    Window* previous = Notifier::findWindow(DialogManager::nextGroupItem(window.handle(), true));
+    Window* previous = system().windowObject(DialogManager::nextGroupItem(window.handle(), true));
     return previous ? previous : &window;
 }
 
@@ -355,7 +355,7 @@ void Window::clearMouseCapture() {
 MainWindow* Window::mainWindow() {
     Window* root = this;
     while (root->m_parent) root = root->m_parent;
-    return dynamic_cast<MainWindow*>(root);
+    return root->asMainWindow();
 }
 
 void Window::osError() const {
@@ -408,7 +408,7 @@ void Window::when(const std::string& name, std::function<void()> action) {
 }
 
 void Window::sendInputEventWith(const std::string& selector, std::vector<Value> arguments) {
-    Notifier::postInputEvent(std::make_shared<InputEvent>(*this, selector, std::move(arguments)));
+    pump().postInputEvent(std::make_shared<InputEvent>(*this, selector, std::move(arguments)));
 }
 
 void Window::sendInputEvent(const std::string& selector) {
@@ -416,8 +416,8 @@ void Window::sendInputEvent(const std::string& selector) {
 }
 
 void Window::sendMouseMoveInputEventWith(const std::string& selector, Point p) {
-    Notifier::postInputEvent(std::make_shared<InputEvent>(*this, selector,
-                                                          std::vector<Value>{Value(p)}, true));
+    pump().postInputEvent(std::make_shared<InputEvent>(*this, selector,
+                                                       std::vector<Value>{Value(p)}, true));
 }
 
 LResult Window::sendMessage(int message, WParam w, LParam l) {
@@ -434,9 +434,9 @@ LResult Window::dispatchMessage(int message, WParam w, LParam l) {
 }
 
 int Window::modifierKeys() {
-    return (Notifier::isKeyDown(VK_SHIFT) ? ShiftKey : 0) |
-           (Notifier::isKeyDown(VK_CONTROL) ? ControlKey : 0) |
-           (Notifier::isKeyDown(VK_MENU) ? AltKey : 0);
+    const KeyState& keys = pump().keys();
+    return (keys.isDown(VK_SHIFT) ? ShiftKey : 0) | (keys.isDown(VK_CONTROL) ? ControlKey : 0) |
+           (keys.isDown(VK_MENU) ? AltKey : 0);
 }
 
 // --- Life ------------------------------------------------------------------------------------------
@@ -495,10 +495,8 @@ void Window::updateRectangle() {
     Point oldExtent = m_rectangle.extent();
     m_rectangle = system().clientRect(m_handle);
     std::vector<std::shared_ptr<Window>> children = m_children;
-    for (const auto& child : children) {
-        auto* pane = dynamic_cast<SubPane*>(child.get());
-        if (pane && pane->isHandleOk()) pane->resize(m_rectangle, oldExtent);
-    }
+    for (const auto& child : children)
+        if (child->isHandleOk()) child->parentResized(m_rectangle, oldExtent);
 }
 
 void Window::addSubpane(std::shared_ptr<Window> child) {

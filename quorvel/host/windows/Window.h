@@ -147,6 +147,9 @@ public:
     bool isActive() const;
     // True only for radio buttons.
     virtual bool isRadio() const { return false; }
+    // Another radio button of this window's group was selected: a radio button clears its
+    // selection and leaves the tab order; any other window ignores it.
+    virtual void radioSwitchOff() {}
     // The window whose children form this window's tab order: its parent (itself when it
     // has none).
     Window* tabScope();
@@ -163,6 +166,11 @@ public:
     void clearMouseCapture();
     // The top-level window's object when it is a MainWindow, else nullptr.
     MainWindow* mainWindow();
+    // This window as a MainWindow (nullptr for any other kind).
+    virtual MainWindow* asMainWindow() { return nullptr; }
+    // Whether the dialog manager handles the keys of this top-level window's children
+    // (MainWindow: unless switched off).
+    virtual bool handlesDialogKeys() const { return false; }
     // Raises HostError with the last operating-system error (code and meaning).
     [[noreturn]] void osError() const;
 
@@ -202,6 +210,9 @@ public:
     // The size changed: `rectangle` := (0, 0) with the client extent, then the children are
     // framed again in it.
     virtual void updateRectangle();
+    // The parent's client area changed from `oldExtent` to `parentRectangle`: a window placed
+    // by a framing (SubPane) frames itself again; others stay where they are.
+    virtual void parentResized(const Rectangle& /*parentRectangle*/, Point /*oldExtent*/) {}
     virtual void gettingFocus() {}
     virtual void losingFocus() {}
     // Adds a child; opens it at once when this window is open.
@@ -286,5 +297,8 @@ private:
 
 // `mapToWindow:`: a screen point in the client coordinates of `window`.
 Point mapToWindow(Point screen, const Window& window);
+
+// True when the handle names a live window (`handle isValid`).
+bool isValid(WindowHandle h);
 
 }  // namespace quorvel::host

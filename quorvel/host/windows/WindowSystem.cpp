@@ -1,29 +1,15 @@
 #include "quorvel/host/windows/WindowSystem.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "quorvel/host/windows/ExternalMemory.h"
-#include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/graphics/SystemColors.h"
-#include "quorvel/host/interface/Terminal.h"
+#include "quorvel/host/windows/ExternalMemory.h"
+#include "quorvel/host/windows/NonClientFrame.h"
 #include "quorvel/host/windows/Window.h"
 
 namespace quorvel::host {
 
 namespace {
-
-constexpr int scrollBarSize = 16;
-constexpr int minimumTimerPeriod = 10;
-constexpr int frameStyleBits = WS_BORDER | WS_VSCROLL | WS_HSCROLL;
-
-bool sameName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // Handles are never reused, not even across resets, so a stale handle kept by an object
 // can never name a new window.
@@ -32,144 +18,52 @@ WindowHandle nextHandle() {
     return next++;
 }
 
-int nextContextHandle() {
-    static int next = 0x1000;
-    return next++;
-}
-
 }  // namespace
 
-struct WindowSystem::Native {
-    WindowHandle handle = NullHandle;
-    WindowClass windowClass;
-    int style = 0;
-    int exStyle = 0;
-    // The frame bits the geometry uses; SetWindowLong changes them only at the next move.
-    int frameStyle = 0;
-    int frameExStyle = 0;
-    int id = 0;
-    int userData = 0;
-    std::map<int, int> extra;
-    Rectangle rect;
-    WindowHandle parent = NullHandle;
-    std::vector<WindowHandle> children;
-    std::string text;
-    Window* object = nullptr;
-    Region update;
-    bool erase = false;
-    bool frameDirty = false;
-    bool destroying = false;
-    ScrollBarState bars[2];
-    std::unique_ptr<Surface> surface;
-};
+WindowSystem::WindowSystem(const Clock& clock) : m_timers(clock) {}
 
-struct WindowSystem::Timer {
-    WindowHandle window;
-    int id;
-    int period;
-    std::int64_t due;
-    std::uint64_t serial;
-};
+WindowSystem::~WindowSystem() = default;
 
-struct WindowSystem::DeviceContext {
-    WindowHandle window;
-    Pen* pen;
-    std::shared_ptr<Pen> ownPen;   // GetDC's own pen
-};
-
-// --- The one window system ----------------------------------------------------------------
-
-WindowSystem& WindowSystem::current() {
-    // Never destroyed: windows kept in other globals (the registry) may be destroyed at exit
-    // after any static of this file, and they still tell the window system.
-    static WindowSystem* system = new WindowSystem;
-    return *system;
-}
-
-WindowSystem::WindowSystem() {
-    registerHostClasses();
-}
-
-WindowSystem::~WindowSystem() {
-    for (auto& [hdc, context] : m_contexts) context->pen->unbind();
-}
-
-void WindowSystem::reset() {
-    WindowSystem& s = current();
-    // A silent teardown: the objects learn that their windows are gone, and no message is
-    // sent to objects a test may be done with.
-    for (auto& [hdc, context] : s.m_contexts) context->pen->unbind();
-    s.m_contexts.clear();
-    for (auto& [h, native] : s.m_windows)
+void WindowSystem::discardAll() {
+    // The objects learn that their windows are gone; no message is sent to objects that may
+    // be going away themselves.
+    for (auto& [h, native] : m_windows) m_contexts.releaseAllOf(h);
+    for (auto& [h, native] : m_windows)
         if (native->object) native->object->nativeWindowDestroyed();
-    s.m_windows.clear();
-    s.m_topLevel.clear();
-    s.m_timers.clear();
-    s.m_classes.clear();
-    s.m_focus = s.m_active = s.m_capture = NullHandle;
-    s.m_lastError = 0;
-    s.m_refusal.reset();
-    s.registerHostClasses();
-    Notifier::reset();
-    Terminal::resetBellCount();
-}
-
-void WindowSystem::registerHostClasses() {
-    WindowClass host;
-    host.name = HostClassName;
-    host.instance = ApplicationInstance;
-    host.background = SystemColors::color(SystemColors::Window);
-    m_classes.push_back(host);
+    m_windows.clear();
+    m_topLevel.clear();
+    m_timers.clear();
 }
 
 // --- Classes --------------------------------------------------------------------------------
 
 int WindowSystem::registerClass(const WindowClass& windowClass) {
-    if (m_refusal) {
-        m_lastError = *m_refusal;
-        return 0;
-    }
-    for (const WindowClass& c : m_classes) {
-        if (c.instance == windowClass.instance && sameName(c.name, windowClass.name)) {
-            m_lastError = ERROR_CLASS_ALREADY_EXISTS;
-            return 0;
-        }
-    }
-    m_classes.push_back(windowClass);
-    return m_nextAtom++;
+    return m_classes.registerClass(windowClass, m_lastError);
 }
 
 bool WindowSystem::getClassInfo(int instance, const std::string& name, WindowClass& out) {
-    for (const WindowClass& c : m_classes) {
-        if ((c.instance == instance || c.instance == 0) && sameName(c.name, name)) {
-            out = c;
-            return true;
-        }
+    if (const WindowClass* c = m_classes.find(instance, name)) {
+        out = *c;
+        return true;
     }
     m_lastError = ERROR_CLASS_DOES_NOT_EXIST;
     return false;
 }
 
 bool WindowSystem::unregisterClass(const std::string& name, int instance) {
-    auto it = std::find_if(m_classes.begin(), m_classes.end(), [&](const WindowClass& c) {
-        return c.instance == instance && sameName(c.name, name);
-    });
-    if (it == m_classes.end()) {
-        m_lastError = ERROR_CLASS_DOES_NOT_EXIST;
-        return false;
-    }
-    m_classes.erase(it);
-    return true;
+    if (m_classes.unregisterClass(name, instance)) return true;
+    m_lastError = ERROR_CLASS_DOES_NOT_EXIST;
+    return false;
 }
 
 // --- Finding windows -------------------------------------------------------------------------
 
-WindowSystem::Native* WindowSystem::find(WindowHandle h) const {
+NativeWindow* WindowSystem::find(WindowHandle h) const {
     auto it = m_windows.find(h);
     return it == m_windows.end() ? nullptr : it->second.get();
 }
 
-WindowSystem::Native* WindowSystem::findOrFail(WindowHandle h) const {
+NativeWindow* WindowSystem::findOrFail(WindowHandle h) const {
     Native* n = find(h);
     if (!n) const_cast<WindowSystem*>(this)->m_lastError = ERROR_INVALID_WINDOW_HANDLE;
     return n;
@@ -179,8 +73,8 @@ bool WindowSystem::isWindow(WindowHandle h) const {
     return find(h) != nullptr;
 }
 
-bool isValid(WindowHandle h) {
-    return WindowSystem::current().isWindow(h);
+bool WindowSystem::isWindowOrFail(WindowHandle h) const {
+    return findOrFail(h) != nullptr;
 }
 
 std::vector<WindowHandle> WindowSystem::topLevelWindows() const {
@@ -200,10 +94,7 @@ void WindowSystem::attachObject(WindowHandle h, Window* object) {
 
 WindowHandle WindowSystem::createWindow(const CreateParameters& p) {
     int instance = p.instance ? p.instance : ApplicationInstance;
-    const WindowClass* windowClass = nullptr;
-    for (const WindowClass& c : m_classes)
-        if ((c.instance == instance || c.instance == 0) && sameName(c.name, p.className))
-            windowClass = &c;
+    const WindowClass* windowClass = m_classes.findForCreate(instance, p.className);
     if (!windowClass) {
         m_lastError = ERROR_CANNOT_FIND_WND_CLASS;
         return NullHandle;
@@ -255,7 +146,7 @@ WindowHandle WindowSystem::createWindow(const CreateParameters& p) {
 bool WindowSystem::destroyWindow(WindowHandle h) {
     Native* n = findOrFail(h);
     if (!n || n->destroying) return false;
-    if (m_focus != NullHandle && (m_focus == h || isChild(h, m_focus))) setFocus(parent(h));
+    m_focus.leaving(h);
     if (!(n = find(h))) return true;
     if (n->parent != NullHandle && (n->style & WS_VISIBLE))
         invalidateRect(n->parent, n->rect, true);
@@ -299,12 +190,10 @@ bool WindowSystem::discardWindow(WindowHandle h) {
 void WindowSystem::freeWindow(WindowHandle h) {
     Native* n = find(h);
     if (!n) return;
-    if (m_capture == h) m_capture = NullHandle;
-    if (m_focus == h) m_focus = NullHandle;
-    if (m_active == h) m_active = NullHandle;
-    std::erase_if(m_timers, [&](const auto& t) { return t->window == h; });
-    releaseContextsOf(h);
-    Notifier::dropQueuedFor(h);
+    m_focus.forget(h);
+    m_timers.killAllOf(h);
+    m_contexts.releaseAllOf(h);
+    if (m_windowGone) m_windowGone(h);
     unlink(*n);
     Window* object = n->object;
     m_windows.erase(h);
@@ -455,14 +344,6 @@ bool WindowSystem::setWindowText(WindowHandle h, const std::string& text) {
 
 // --- Geometry -----------------------------------------------------------------------------------
 
-Rectangle WindowSystem::frameInsets(const Native& n) const {
-    int edge = (n.frameStyle & WS_BORDER ? 1 : 0) + (n.frameExStyle & WS_EX_CLIENTEDGE ? 2 : 0);
-    Rectangle insets(edge, edge, edge, edge);
-    if (n.frameStyle & WS_VSCROLL) insets.corner.x += scrollBarSize;
-    if (n.frameStyle & WS_HSCROLL) insets.corner.y += scrollBarSize;
-    return insets;
-}
-
 Rectangle WindowSystem::windowRect(WindowHandle h) const {
     Native* n = findOrFail(h);
     return n ? n->rect : Rectangle();
@@ -470,13 +351,13 @@ Rectangle WindowSystem::windowRect(WindowHandle h) const {
 
 Point WindowSystem::clientOffset(WindowHandle h) const {
     Native* n = findOrFail(h);
-    return n ? frameInsets(*n).origin : Point();
+    return n ? NonClientFrame::insets(*n).origin : Point();
 }
 
 Rectangle WindowSystem::clientRect(WindowHandle h) const {
     Native* n = findOrFail(h);
     if (!n) return {};
-    Rectangle inner = Rectangle(Point(), n->rect.extent()).insetBy(frameInsets(*n));
+    Rectangle inner = Rectangle(Point(), n->rect.extent()).insetBy(NonClientFrame::insets(*n));
     return Rectangle(Point(), inner.extent().max(Point()));
 }
 
@@ -490,7 +371,7 @@ Rectangle WindowSystem::screenRect(WindowHandle h) const {
 Point WindowSystem::clientToScreen(WindowHandle h, Point p) const {
     Native* n = findOrFail(h);
     if (!n) return p;
-    return screenRect(h).origin + frameInsets(*n).origin + p;
+    return screenRect(h).origin + NonClientFrame::insets(*n).origin + p;
 }
 
 Point WindowSystem::screenToClient(WindowHandle h, Point p) const {
@@ -506,13 +387,13 @@ Point WindowSystem::deviceOrigin(WindowHandle h) const {
     Native* n = find(h);
     if (!n || n->parent == NullHandle) return {};
     Native* p = find(n->parent);
-    return deviceOrigin(n->parent) + frameInsets(*p).origin + n->rect.origin;
+    return deviceOrigin(n->parent) + NonClientFrame::insets(*p).origin + n->rect.origin;
 }
 
 Rectangle WindowSystem::clientDeviceRect(WindowHandle h) const {
     Native* n = findOrFail(h);
     if (!n) return {};
-    return Rectangle::originExtent(deviceOrigin(h) + frameInsets(*n).origin,
+    return Rectangle::originExtent(deviceOrigin(h) + NonClientFrame::insets(*n).origin,
                                    clientRect(h).extent());
 }
 
@@ -572,7 +453,7 @@ bool WindowSystem::showWindow(WindowHandle h, bool show) {
         for (WindowHandle c : n->children) invalidateRect(c, std::nullopt, true);
         return wasVisible;
     }
-    if (m_focus != NullHandle && (m_focus == h || isChild(h, m_focus))) setFocus(parent(h));
+    m_focus.leaving(h);
     if (!(n = find(h))) return wasVisible;
     n->style &= ~WS_VISIBLE;
     if (n->parent != NullHandle) invalidateRect(n->parent, n->rect, true);
@@ -598,8 +479,7 @@ bool WindowSystem::enableWindow(WindowHandle h, bool enable) {
     } else {
         n->style |= WS_DISABLED;
         // A disabled window can hold neither the focus nor the capture.
-        if (m_focus == h) setFocus(NullHandle);
-        if (m_capture == h) m_capture = NullHandle;
+        m_focus.disabled(h);
     }
     if (isWindow(h)) sendMessage(h, WM_ENABLE, enable ? 1 : 0, 0);
     return wasDisabled;
@@ -637,20 +517,9 @@ LResult WindowSystem::defWindowProc(WindowHandle h, int message, WParam w, LPara
     Native* n = findOrFail(h);
     if (!n) return 0;
     switch (message) {
-    case WM_NCHITTEST: {
-        Point local = lParamToPoint(l) - screenRect(h).origin;
-        if (!Rectangle(Point(), n->rect.extent()).containsPoint(local)) return HTNOWHERE;
-        Rectangle insets = frameInsets(*n);
-        Rectangle client = clientRect(h).moveBy(insets.origin);
-        if (client.containsPoint(local)) return HTCLIENT;
-        if ((n->frameStyle & WS_VSCROLL) && local.x >= client.right() &&
-            local.y < client.bottom())
-            return HTVSCROLL;
-        if ((n->frameStyle & WS_HSCROLL) && local.y >= client.bottom() &&
-            local.x < client.right())
-            return HTHSCROLL;
-        return HTBORDER;
-    }
+    case WM_NCHITTEST:
+        return NonClientFrame::hitTest(*n, lParamToPoint(l) - screenRect(h).origin,
+                                       clientRect(h).extent());
     case WM_ERASEBKGND: {
         Pen* pen = penOf(static_cast<int>(w));
         if (!n->windowClass.background || !pen) return 0;
@@ -686,39 +555,6 @@ LResult WindowSystem::defWindowProc(WindowHandle h, int message, WParam w, LPara
     default:
         return 0;
     }
-}
-
-// --- Focus, activation, capture -------------------------------------------------------------------
-
-WindowHandle WindowSystem::setFocus(WindowHandle h) {
-    if (h != NullHandle) {
-        Native* n = findOrFail(h);
-        if (!n) return NullHandle;
-        // A window with a disabled ancestor (or disabled itself) cannot take the focus.
-        for (Native* a = n; a; a = find(a->parent))
-            if (a->style & WS_DISABLED) return NullHandle;
-    }
-    WindowHandle old = m_focus;
-    if (h == old) return old;
-    if (h != NullHandle) m_active = topLevel(h);
-    m_focus = h;
-    if (old != NullHandle && isWindow(old)) sendMessage(old, WM_KILLFOCUS, h, 0);
-    if (h != NullHandle && m_focus == h && isWindow(h)) sendMessage(h, WM_SETFOCUS, old, 0);
-    return old;
-}
-
-void WindowSystem::setActiveWindow(WindowHandle top) {
-    if (top == NullHandle || isWindow(top)) m_active = top == NullHandle ? NullHandle : topLevel(top);
-}
-
-WindowHandle WindowSystem::setCapture(WindowHandle h) {
-    if (!findOrFail(h)) return NullHandle;
-    return std::exchange(m_capture, h);
-}
-
-bool WindowSystem::releaseCapture() {
-    m_capture = NullHandle;
-    return true;
 }
 
 // --- Hit testing ----------------------------------------------------------------------------------
@@ -761,216 +597,9 @@ WindowHandle WindowSystem::windowFromPoint(Point screen, int* hitCode) {
 
 int WindowSystem::setTimer(WindowHandle h, int id, int milliseconds) {
     if (!findOrFail(h)) return 0;
-    int period = std::max(milliseconds, minimumTimerPeriod);
-    std::int64_t due = Notifier::millisecondClockValue() + period;
-    auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                           [&](const auto& t) { return t->window == h && t->id == id; });
-    if (it != m_timers.end()) {
-        (*it)->period = period;
-        (*it)->due = due;
-    } else {
-        m_timers.push_back(std::make_unique<Timer>(Timer{h, id, period, due, m_nextTimerSerial++}));
-    }
-    return id == 0 ? 1 : id;
+    return m_timers.set(h, id, milliseconds);
 }
 
-bool WindowSystem::killTimer(WindowHandle h, int id) {
-    return std::erase_if(m_timers, [&](const auto& t) { return t->window == h && t->id == id; }) != 0;
-}
-
-std::optional<std::int64_t> WindowSystem::nextTimerDue() const {
-    std::optional<std::int64_t> earliest;
-    for (const auto& t : m_timers)
-        if (!earliest || t->due < *earliest) earliest = t->due;
-    return earliest;
-}
-
-std::optional<WindowSystem::TimerTick> WindowSystem::takeDueTimer(std::int64_t now) {
-    Timer* chosen = nullptr;
-    for (const auto& t : m_timers) {
-        if (t->due > now) continue;
-        if (!chosen || t->due < chosen->due ||
-            (t->due == chosen->due && t->serial < chosen->serial))
-            chosen = t.get();
-    }
-    if (!chosen) return std::nullopt;
-    chosen->due = now + chosen->period;
-    return TimerTick{chosen->window, chosen->id};
-}
-
-int WindowSystem::timerCount() const {
-    return static_cast<int>(m_timers.size());
-}
-
-// --- Invalidation and painting -----------------------------------------------------------------
-
-bool WindowSystem::invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
-    Native* n = findOrFail(h);
-    if (!n) return false;
-    return invalidateRegion(h, Region(r ? *r : clientRect(h)), erase);
-}
-
-bool WindowSystem::invalidateRegion(WindowHandle h, const Region& region, bool erase) {
-    Native* n = findOrFail(h);
-    if (!n) return false;
-    Region area = region;
-    area.intersect(clientRect(h));
-    if (area.isEmpty()) return true;
-    n->update.unite(area);
-    n->erase = n->erase || erase;
-    if (!(n->style & WS_CLIPCHILDREN)) invalidateChildren(*n, area, erase);
-    return true;
-}
-
-void WindowSystem::invalidateChildren(const Native& n, const Region& region, bool erase) {
-    for (WindowHandle c : n.children) {
-        Native* child = find(c);
-        if (!(child->style & WS_VISIBLE)) continue;
-        Region part = region;
-        part.intersect(child->rect);
-        if (part.isEmpty()) continue;
-        // The frame lies outside the client: it is drawn again when anything of it is hit.
-        Point clientOrigin = child->rect.origin + frameInsets(*child).origin;
-        Region clientPart = part;
-        clientPart.intersect(Rectangle::originExtent(clientOrigin, clientRect(c).extent()));
-        if (!part.sameArea(clientPart)) child->frameDirty = true;
-        clientPart.offset(-clientOrigin);
-        invalidateRegion(c, clientPart, erase);
-    }
-}
-
-bool WindowSystem::validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
-    Native* n = findOrFail(h);
-    if (!n) return false;
-    if (r) n->update.subtract(*r);
-    else n->update.clear();
-    if (n->update.isEmpty()) n->erase = false;
-    return true;
-}
-
-Region WindowSystem::updateRegion(WindowHandle h) const {
-    Native* n = findOrFail(h);
-    return n ? n->update : Region();
-}
-
-bool WindowSystem::needsErase(WindowHandle h) const {
-    Native* n = findOrFail(h);
-    return n && n->erase;
-}
-
-WindowHandle WindowSystem::nextWindowToPaint() const {
-    // Depth first, parents before children.
-    std::vector<WindowHandle> stack(m_topLevel.rbegin(), m_topLevel.rend());
-    while (!stack.empty()) {
-        WindowHandle h = stack.back();
-        stack.pop_back();
-        Native* n = find(h);
-        if (!(n->style & WS_VISIBLE)) continue;
-        if (!n->update.isEmpty() || n->frameDirty) return h;
-        stack.insert(stack.end(), n->children.rbegin(), n->children.rend());
-    }
-    return NullHandle;
-}
-
-bool WindowSystem::paintNow(WindowHandle h) {
-    Native* n = findOrFail(h);
-    if (!n || !isWindowVisible(h)) return false;
-    if (n->frameDirty) {
-        n->frameDirty = false;
-        sendMessage(h, WM_NCPAINT, 1, 0);
-    }
-    if (!(n = find(h)) || n->update.isEmpty()) return true;
-    Region before = n->update;
-    sendMessage(h, WM_PAINT, 0, 0);
-    // A handler that never validated would be asked again and again: its region is
-    // validated here, so the pump cannot spin on it.
-    if ((n = find(h)) && n->update.sameArea(before)) validateRect(h, std::nullopt);
-    return true;
-}
-
-bool WindowSystem::updateWindow(WindowHandle h) {
-    if (!findOrFail(h)) return false;
-    std::vector<WindowHandle> order{h};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        paintNow(order[i]);
-        std::vector<WindowHandle> kids = children(order[i]);
-        order.insert(order.end(), kids.begin(), kids.end());
-    }
-    return true;
-}
-
-PaintStruct WindowSystem::beginPaint(WindowHandle h, Pen* pen) {
-    PaintStruct paint;
-    Native* n = findOrFail(h);
-    if (!n) return paint;
-    Region region = n->update;
-    region.intersect(clientRect(h));
-    paint.rcPaint = region.boundingBox();
-    paint.hdc = openContext(h, pen, region);
-    if (n->erase) {
-        n->erase = false;
-        paint.erase = sendMessage(h, WM_ERASEBKGND, paint.hdc, 0) == 0;
-    }
-    validateRect(h, std::nullopt);
-    return paint;
-}
-
-void WindowSystem::endPaint(WindowHandle h, const PaintStruct& paint) {
-    if (paint.hdc != 0) releaseDC(h, paint.hdc);
-}
-
-int WindowSystem::scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
-                               const std::optional<Rectangle>& clip) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    Rectangle client = clientRect(h);
-    Rectangle scrolled = rect ? rect->intersect(client) : client;
-    Rectangle kept = clip ? clip->intersect(client) : client;
-    Rectangle area = scrolled.intersect(kept);
-    Point d(dx, dy);
-    Point origin = clientDeviceRect(h).origin;
-
-    // Only the pixels on view move, and only to places on view inside the clip.
-    Region visible = visibleRegion(h);
-    visible.offset(-origin);
-    Region sources(area);
-    sources.intersect(visible);
-    Region targets = sources;
-    targets.offset(d);
-    targets.intersect(kept);
-    targets.intersect(visible);
-
-    if (Surface* s = surface(h); s && !targets.isEmpty()) {
-        Rectangle box = sources.boundingBox().moveBy(origin);
-        Surface copy(box.width(), box.height());
-        for (int y = 0; y < box.height(); ++y)
-            for (int x = 0; x < box.width(); ++x)
-                copy.setPixel(x, y, s->pixel(box.left() + x, box.top() + y));
-        for (const Rectangle& t : targets.rectangles()) {
-            Rectangle device = t.moveBy(origin);
-            for (int y = device.top(); y < device.bottom(); ++y)
-                for (int x = device.left(); x < device.right(); ++x)
-                    s->setPixel(x, y, copy.pixel(x - dx - box.left(), y - dy - box.top()));
-        }
-    }
-
-    // A pending update inside the area moves with the pixels.
-    Region pendingInside = n->update;
-    pendingInside.intersect(area);
-    n->update.subtract(area);
-    pendingInside.offset(d);
-    pendingInside.intersect(kept);
-    n->update.unite(pendingInside);
-    if (n->update.isEmpty()) n->erase = false;
-
-    if (!rect) {
-        for (WindowHandle c : n->children) find(c)->rect = find(c)->rect.moveBy(d);
-    }
-    Region uncovered(area);
-    uncovered.subtract(targets);
-    invalidateRegion(h, uncovered, true);
-    return 1;
-}
 
 Surface* WindowSystem::surface(WindowHandle h) const {
     Native* top = find(topLevel(h));
@@ -1007,83 +636,25 @@ Region WindowSystem::visibleArea(WindowHandle h, const Rectangle& deviceRect,
 }
 
 void WindowSystem::paintFrame(const Native& n) {
-    Rectangle insets = frameInsets(n);
-    if (insets == Rectangle() || !surface(n.handle)) return;
+    Surface* s = surface(n.handle);
+    if (!s) return;
     Rectangle device = Rectangle::originExtent(deviceOrigin(n.handle), n.rect.extent());
-    Pen pen;
-    pen.bind(surface(n.handle), device, visibleArea(n.handle, device, false));
-    Rectangle whole(Point(), n.rect.extent());
-    Rectangle inner = whole;
-    if (n.frameStyle & WS_BORDER) {
-        pen.foreColor(SystemColors::color(SystemColors::WindowFrame));
-        pen.drawRectangle(inner);
-        inner = inner.insetBy(1);
-    }
-    if (n.frameExStyle & WS_EX_CLIENTEDGE) {
-        pen.drawEdge(inner, EDGE_SUNKEN, BF_RECT);
-        inner = inner.insetBy(2);
-    }
-    paintScrollBars(pen, n, inner);
-    pen.unbind();
-}
-
-void WindowSystem::paintScrollBars(Pen& pen, const Native& n, const Rectangle& inner) {
-    bool vertical = n.frameStyle & WS_VSCROLL;
-    bool horizontal = n.frameStyle & WS_HSCROLL;
-    Rectangle client = inner.insetBy(Rectangle(0, 0, vertical ? scrollBarSize : 0,
-                                               horizontal ? scrollBarSize : 0));
-    if (vertical)
-        paintScrollBar(pen, Rectangle(client.right(), inner.top(), inner.right(), client.bottom()),
-                       n.bars[SB_VERT], true);
-    if (horizontal)
-        paintScrollBar(pen, Rectangle(inner.left(), client.bottom(), client.right(), inner.bottom()),
-                       n.bars[SB_HORZ], false);
-    if (vertical && horizontal)
-        pen.fillColor(Rectangle(client.right(), client.bottom(), inner.right(), inner.bottom()),
-                      SystemColors::face());
-}
-
-// A plain bar: arrow buttons at both ends and the thumb where the position puts it. The
-// scroll-bar controls draw the full art; the window system only shows where a bar is.
-void WindowSystem::paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
-                                  bool vertical) {
-    pen.fillColor(bar, SystemColors::light());
-    int length = vertical ? bar.height() : bar.width();
-    auto button = [&](int offset) {
-        Point origin = vertical ? Point(bar.left(), bar.top() + offset)
-                                : Point(bar.left() + offset, bar.top());
-        pen.drawEdge(Rectangle::originExtent(origin, {scrollBarSize, scrollBarSize}),
-                     EDGE_RAISED, BF_RECT | BF_MIDDLE);
-    };
-    button(0);
-    button(length - scrollBarSize);
-    if (length <= 36) return;
-    int span = state.max - state.min;
-    int offset = scrollBarSize;
-    if (span > 0)
-        offset += static_cast<int>(static_cast<long long>(length - 48) *
-                                   (state.position - state.min) / span);
-    button(offset);
+    NonClientFrame::paint(n, *s, device, visibleArea(n.handle, device, false));
 }
 
 // --- Device contexts --------------------------------------------------------------------------
 
 int WindowSystem::getDC(WindowHandle h) {
-    return openContext(h, nullptr, std::nullopt);
+    return openDeviceContext(h, nullptr, std::nullopt);
 }
 
 int WindowSystem::bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip) {
-    return openContext(h, &pen, clip);
+    return openDeviceContext(h, &pen, clip);
 }
 
-int WindowSystem::openContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip) {
+int WindowSystem::openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip) {
     Surface* s = surface(h);
     if (!findOrFail(h) || !s) return 0;
-    std::shared_ptr<Pen> own;
-    if (!pen) {
-        own = std::make_shared<Pen>();
-        pen = own.get();
-    }
     Rectangle client = clientDeviceRect(h);
     Region visible = visibleRegion(h);
     if (clip) {
@@ -1091,83 +662,29 @@ int WindowSystem::openContext(WindowHandle h, Pen* pen, const std::optional<Regi
         c.offset(client.origin);
         visible.intersect(c);
     }
-    pen->bind(s, client, visible);
-    int hdc = nextContextHandle();
-    m_contexts.emplace(hdc, std::make_unique<DeviceContext>(DeviceContext{h, pen, own}));
-    return hdc;
-}
-
-bool WindowSystem::releaseDC(WindowHandle h, int hdc) {
-    auto it = m_contexts.find(hdc);
-    if (it == m_contexts.end() || (h != NullHandle && it->second->window != h)) return false;
-    it->second->pen->unbind();
-    m_contexts.erase(it);
-    return true;
-}
-
-void WindowSystem::releaseContextsOf(WindowHandle h) {
-    for (auto it = m_contexts.begin(); it != m_contexts.end();) {
-        if (it->second->window == h) {
-            it->second->pen->unbind();
-            it = m_contexts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-Pen* WindowSystem::penOf(int hdc) const {
-    auto it = m_contexts.find(hdc);
-    return it == m_contexts.end() ? nullptr : it->second->pen;
-}
-
-WindowHandle WindowSystem::windowOfDC(int hdc) const {
-    auto it = m_contexts.find(hdc);
-    return it == m_contexts.end() ? NullHandle : it->second->window;
-}
-
-int WindowSystem::liveDeviceContextCount() const {
-    return static_cast<int>(m_contexts.size());
+    return m_contexts.open(h, pen, *s, client, visible);
 }
 
 // --- Scroll bars ---------------------------------------------------------------------------------
 
 bool WindowSystem::setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw) {
     Native* n = findOrFail(h);
-    if (!n || (bar != SB_HORZ && bar != SB_VERT)) return false;
-    ScrollBarState& state = n->bars[bar];
-    state.min = min;
-    state.max = max;
-    state.position = std::clamp(state.position, std::min(min, max), std::max(min, max));
-    int bit = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
-    bool shown = (n->style & bit) != 0;
-    if (shown != (min != max)) {
-        Point oldExtent = clientRect(h).extent();
-        n->style ^= bit;
-        n->frameStyle = (n->frameStyle & ~bit) | (n->style & bit);
-        n->frameDirty = true;
-        clientAreaChanged(h, oldExtent);
-    } else if (redraw) {
-        n->frameDirty = true;
-    }
+    if (!n || !NonClientFrame::isBar(bar)) return false;
+    Point oldExtent = clientRect(h).extent();
+    if (NonClientFrame::setRange(*n, bar, min, max, redraw)) clientAreaChanged(h, oldExtent);
     return true;
 }
 
 ScrollBarState WindowSystem::scrollBar(WindowHandle h, int bar) const {
     Native* n = findOrFail(h);
-    if (!n || (bar != SB_HORZ && bar != SB_VERT)) return {};
+    if (!n || !NonClientFrame::isBar(bar)) return {};
     return n->bars[bar];
 }
 
 int WindowSystem::setScrollPos(WindowHandle h, int bar, int position, bool redraw) {
     Native* n = findOrFail(h);
-    if (!n || (bar != SB_HORZ && bar != SB_VERT)) return 0;
-    ScrollBarState& state = n->bars[bar];
-    int old = state.position;
-    state.position = std::clamp(position, std::min(state.min, state.max),
-                                std::max(state.min, state.max));
-    if (redraw) n->frameDirty = true;
-    return old;
+    if (!n) return 0;
+    return NonClientFrame::setPosition(*n, bar, position, redraw);
 }
 
 int WindowSystem::scrollPos(WindowHandle h, int bar) const {

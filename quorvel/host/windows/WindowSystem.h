@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,11 +12,18 @@
 #include "quorvel/host/objects/Rectangle.h"
 #include "quorvel/host/graphics/Region.h"
 #include "quorvel/host/graphics/Surface.h"
+#include "quorvel/host/windows/DeviceContextTable.h"
+#include "quorvel/host/windows/InputFocus.h"
+#include "quorvel/host/windows/NativeWindow.h"
+#include "quorvel/host/windows/PaintCycle.h"
+#include "quorvel/host/windows/TimerQueue.h"
 #include "quorvel/host/windows/WindowClass.h"
+#include "quorvel/host/windows/WindowClassTable.h"
 #include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel::host {
 
+class Clock;
 class Pen;
 class Window;
 
@@ -33,27 +41,14 @@ struct CreateParameters {
     Window* object = nullptr;     // the framework object that receives the messages
 };
 
-// The record BeginPaint fills: the device context, whether the background still needs
-// erasing (WM_ERASEBKGND answered 0) and the bounding box of the paint region (client
-// coordinates).
-struct PaintStruct {
-    int hdc = 0;
-    bool erase = false;
-    Rectangle rcPaint;
-};
-
-// One scroll bar of a window: its range and position. The drawn bars are the host's
-// scroll-bar controls; the window system only keeps the numbers and the space they take.
-struct ScrollBarState {
-    int min = 0;
-    int max = 0;
-    int position = 0;
-};
-
 // The native side of every window: the tree in z-order, styles, geometry, visibility and
-// enabling, texts, timers, update regions, scroll-bar numbers, focus, capture, device
-// contexts and the window classes. There is one window system; `reset` puts it back to its
-// first state (tests start from there).
+// enabling, texts and messages. It keeps its other concerns in parts of their own, each
+// usable through the operations below or directly: update regions and painting
+// (PaintCycle), the window classes (WindowClassTable), the timers on the host's clock
+// (TimerQueue), focus, activation and capture (InputFocus), the live device contexts
+// (DeviceContextTable) and the non-client frame with the scroll-bar numbers
+// (NonClientFrame). The host context (HostContext) owns the window system; a fresh context
+// has a fresh one.
 //
 // Handles are ints, never reused while the process runs. Every operation on an unknown or
 // destroyed handle answers a defined value (0, false, an empty rectangle or region) and sets
@@ -67,19 +62,17 @@ struct ScrollBarState {
 // top-left is (0, 0)).
 class WindowSystem {
 public:
-    static constexpr int ApplicationInstance = 0x400000;
+    static constexpr int ApplicationInstance = WindowClassTable::ApplicationInstance;
     // The class of the framework's own windows; registered for the application's instance.
-    static constexpr const char* HostClassName = "QuorvelWindow";
+    static constexpr const char* HostClassName = WindowClassTable::HostClassName;
     static constexpr int ScreenWidth = 1024;
     static constexpr int ScreenHeight = 768;
 
+    // The window system of the current host context.
     static WindowSystem& current();
-    // Destroys every window and timer, forgets the classes registered since, frees the device
-    // contexts, resets focus, capture and the last error, and resets the input pump
-    // (Notifier) and the bell count.
-    static void reset();
 
-    WindowSystem();
+    // Timers read `clock`.
+    explicit WindowSystem(const Clock& clock);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
@@ -89,9 +82,9 @@ public:
     // registered for the instance.
     int registerClass(const WindowClass& windowClass);
     // Makes RegisterClass refuse every registration with the given error (a system out of
-    // class atoms or memory), until called with nullopt; `reset` lifts it too. For tests of
+    // class atoms or memory), until called with nullopt; a fresh host context starts without it. For tests of
     // the code that reports the refusal.
-    void refuseRegistrations(std::optional<int> error) { m_refusal = error; }
+    void refuseRegistrations(std::optional<int> error) { m_classes.refuseRegistrations(error); }
     // Fills `out` and answers true; false with last error 1411 when no such class is
     // registered for the instance (system classes of instance 0 are found for any instance).
     bool getClassInfo(int instance, const std::string& name, WindowClass& out);
@@ -111,6 +104,8 @@ public:
     // which may happen as the program exits. False for a bad handle.
     bool discardWindow(WindowHandle h);
     bool isWindow(WindowHandle h) const;
+    // isWindow that sets ERROR_INVALID_WINDOW_HANDLE when the answer is false.
+    bool isWindowOrFail(WindowHandle h) const;
     std::vector<WindowHandle> topLevelWindows() const;
 
     // The framework object of a window, or nullptr.
@@ -184,14 +179,17 @@ public:
     // WM_KILLFOCUS goes to the old focus (wParam = h, GetFocus already answers h), then
     // WM_SETFOCUS to h (wParam = old). h = 0 removes the focus. A bad handle changes nothing
     // and answers 0. The focus makes its top-level window the active one.
-    WindowHandle setFocus(WindowHandle h);
-    WindowHandle focus() const { return m_focus; }
-    WindowHandle activeWindow() const { return m_active; }
-    void setActiveWindow(WindowHandle topLevel);
+    WindowHandle setFocus(WindowHandle h) { return m_focus.setFocus(h); }
+    WindowHandle focus() const { return m_focus.focus(); }
+    WindowHandle activeWindow() const { return m_focus.activeWindow(); }
+    void setActiveWindow(WindowHandle topLevel) { m_focus.setActiveWindow(topLevel); }
     // Answers the old capture.
-    WindowHandle setCapture(WindowHandle h);
-    bool releaseCapture();
-    WindowHandle capture() const { return m_capture; }
+    WindowHandle setCapture(WindowHandle h) { return m_focus.setCapture(h); }
+    bool releaseCapture() {
+        m_focus.releaseCapture();
+        return true;
+    }
+    WindowHandle capture() const { return m_focus.capture(); }
 
     // --- Hit testing --------------------------------------------------------------------------
     // The window that takes a mouse message at a screen point, and the WM_NCHITTEST answer
@@ -206,49 +204,38 @@ public:
     // now.
     int setTimer(WindowHandle h, int id, int milliseconds);
     // False when there is no such timer (killed already, never set, bad handle).
-    bool killTimer(WindowHandle h, int id);
+    bool killTimer(WindowHandle h, int id) { return m_timers.kill(h, id); }
     // The earliest due time of all timers, or nullopt.
-    std::optional<std::int64_t> nextTimerDue() const;
+    std::optional<std::int64_t> nextTimerDue() const { return m_timers.nextDue(); }
     // The timer due at `now` that is earliest (ties in creation order): its tick is taken and
     // the timer restarts from `now` (late ticks merge into one). nullopt when none is due.
-    struct TimerTick {
-        WindowHandle window;
-        int id;
-    };
-    std::optional<TimerTick> takeDueTimer(std::int64_t now);
-    int timerCount() const;
+    using TimerTick = TimerQueue::Tick;
+    std::optional<TimerTick> takeDueTimer(std::int64_t now) { return m_timers.takeDue(now); }
+    int timerCount() const { return m_timers.count(); }
 
-    // --- Painting ---------------------------------------------------------------------------
-    // Adds r (client coordinates; absent: the whole client) to the update region; `erase`
-    // sticks until BeginPaint. Children beneath get their part too, unless the window has
-    // WS_CLIPCHILDREN. False for a bad handle.
-    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase);
-    bool invalidateRegion(WindowHandle h, const Region& region, bool erase);
-    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r);
-    // The update region in client coordinates.
-    Region updateRegion(WindowHandle h) const;
-    bool needsErase(WindowHandle h) const;
-    // A visible window with a non-empty update region, parents before children, top-level
-    // windows in z-order; 0 when nothing needs painting.
-    WindowHandle nextWindowToPaint() const;
-    // Paints one window now: WM_NCPAINT when its frame needs drawing, then WM_PAINT when its
-    // update region is not empty. A WM_PAINT that validated nothing has its region
-    // validated, so that a handler that never paints cannot keep the pump busy.
-    bool paintNow(WindowHandle h);
-    // Sends WM_PAINT at once to h and then to its descendants, each only when its update
-    // region is not empty. False for a bad handle.
-    bool updateWindow(WindowHandle h);
-    // BeginPaint: sends WM_ERASEBKGND when the erase flag is set, validates the whole update
-    // region and answers a device context clipped to region ∩ client with rcPaint its
-    // bounding box. When `pen` is given, that pen is bound as the context's pen (a window's
-    // graphics tool); otherwise the context has a pen of its own.
-    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr);
-    void endPaint(WindowHandle h, const PaintStruct& paint);
-    // ScrollWindow: moves the pixels of (rect ∩ client) ∩ (clip ∩ client) by (dx, dy),
-    // invalidates (with erase) what is left uncovered, shifts a pending update region, and
-    // without a rect moves the children too. Answers 1 (success) or 0 for a bad handle.
+    // --- Painting (PaintCycle has the contracts) ----------------------------------------------
+    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
+        return m_paint.invalidateRect(h, r, erase);
+    }
+    bool invalidateRegion(WindowHandle h, const Region& region, bool erase) {
+        return m_paint.invalidateRegion(h, region, erase);
+    }
+    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
+        return m_paint.validateRect(h, r);
+    }
+    Region updateRegion(WindowHandle h) const { return m_paint.updateRegion(h); }
+    bool needsErase(WindowHandle h) const { return m_paint.needsErase(h); }
+    WindowHandle nextWindowToPaint() const { return m_paint.nextWindowToPaint(); }
+    bool paintNow(WindowHandle h) { return m_paint.paintNow(h); }
+    bool updateWindow(WindowHandle h) { return m_paint.updateWindow(h); }
+    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr) {
+        return m_paint.beginPaint(h, pen);
+    }
+    void endPaint(WindowHandle h, const PaintStruct& paint) { m_paint.endPaint(h, paint); }
     int scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
-                     const std::optional<Rectangle>& clip);
+                     const std::optional<Rectangle>& clip) {
+        return m_paint.scrollWindow(h, dx, dy, rect, clip);
+    }
 
     // The surface a window paints into (its top-level window's), or nullptr.
     Surface* surface(WindowHandle h) const;
@@ -268,11 +255,11 @@ public:
     int bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip = std::nullopt);
     // ReleaseDC: unbinds the context's pen. False when the context is not live or does not
     // belong to h (h = 0 accepts any window).
-    bool releaseDC(WindowHandle h, int hdc);
+    bool releaseDC(WindowHandle h, int hdc) { return m_contexts.release(h, hdc); }
     // The pen of a live context, or nullptr.
-    Pen* penOf(int hdc) const;
-    WindowHandle windowOfDC(int hdc) const;
-    int liveDeviceContextCount() const;
+    Pen* penOf(int hdc) const { return m_contexts.penOf(hdc); }
+    WindowHandle windowOfDC(int hdc) const { return m_contexts.windowOf(hdc); }
+    int liveDeviceContextCount() const { return m_contexts.liveCount(); }
 
     // --- Scroll bars ---------------------------------------------------------------------------
     // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
@@ -287,10 +274,30 @@ public:
     int lastError() const { return m_lastError; }
     void setLastError(int code) { m_lastError = code; }
 
+    // --- The parts ----------------------------------------------------------------------------
+    WindowClassTable& classes() { return m_classes; }
+    TimerQueue& timers() { return m_timers; }
+    InputFocus& inputFocus() { return m_focus; }
+    PaintCycle& paintCycle() { return m_paint; }
+    // The record of a window, for the parts; nullptr for a bad handle (recordOrFail also
+    // sets ERROR_INVALID_WINDOW_HANDLE).
+    NativeWindow* record(WindowHandle h) const { return find(h); }
+    NativeWindow* recordOrFail(WindowHandle h) const { return findOrFail(h); }
+    // A device context on the window's visible client area (narrowed to `clip`, client
+    // coordinates): `pen` bound to it, or a pen of its own when nullptr. 0 for a bad handle.
+    int openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
+    DeviceContextTable& deviceContexts() { return m_contexts; }
+    // The clock changed (the host context took another one).
+    void useClock(const Clock& clock) { m_timers.useClock(clock); }
+    // Called with every window that goes away, after its messages were sent (the input
+    // pump forgets what waits for it).
+    void whenWindowGone(std::function<void(WindowHandle)> hook) { m_windowGone = std::move(hook); }
+    // Removes every window without a message: the objects only learn that their windows are
+    // gone. The host context does it before it is dropped.
+    void discardAll();
+
 private:
-    struct Timer;
-    struct Native;
-    struct DeviceContext;
+    using Native = NativeWindow;
 
     Native* find(WindowHandle h) const;
     Native* findOrFail(WindowHandle h) const;
@@ -301,33 +308,21 @@ private:
     std::vector<WindowHandle>& siblingList(const Native& n);
     const std::vector<WindowHandle>& siblingList(const Native& n) const;
     Point deviceOrigin(WindowHandle h) const;   // window rectangle's top-left in device coords
-    Rectangle frameInsets(const Native& n) const;
-    void invalidateChildren(const Native& n, const Region& region, bool erase);
     void collectHitCandidates(WindowHandle h, Point screen, std::vector<WindowHandle>& out) const;
-    void registerHostClasses();
     Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
     void paintFrame(const Native& n);
-    void paintScrollBars(Pen& pen, const Native& n, const Rectangle& inner);
-    void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state, bool vertical);
-    int openContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
     void clientAreaChanged(WindowHandle h, Point oldExtent);
-    void releaseContextsOf(WindowHandle h);
 
     std::map<WindowHandle, std::unique_ptr<Native>> m_windows;
     std::vector<WindowHandle> m_topLevel;            // z-order, topmost first
-    std::vector<WindowClass> m_classes;
-    std::vector<std::unique_ptr<Timer>> m_timers;
-    std::map<int, std::unique_ptr<DeviceContext>> m_contexts;
-    int m_nextAtom = 0xC000;
-    std::uint64_t m_nextTimerSerial = 0;
-    WindowHandle m_focus = NullHandle;
-    WindowHandle m_active = NullHandle;
-    WindowHandle m_capture = NullHandle;
+    WindowClassTable m_classes;
+    TimerQueue m_timers;
+    DeviceContextTable m_contexts;
+    InputFocus m_focus{*this};
+    PaintCycle m_paint{*this};
+    std::function<void(WindowHandle)> m_windowGone;
     int m_lastError = 0;
-    std::optional<int> m_refusal;
 };
 
-// True when the handle names a live window (`handle isValid`).
-bool isValid(WindowHandle h);
 
 }  // namespace quorvel::host

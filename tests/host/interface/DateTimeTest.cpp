@@ -8,7 +8,7 @@
 #include "quorvel/host/interface/Terminal.h"
 #include "quorvel/host/interface/Time.h"
 #include "quorvel/host/windows/VirtualClock.h"
-#include "quorvel/host/windows/WindowSystem.h"
+#include "quorvel/host/windows/HostContext.h"
 
 namespace quorvel::host {
 namespace {
@@ -89,7 +89,7 @@ TEST(TerminalTest, TheBellIsCounted) {
     Terminal::bell();
     Terminal::bell();
     EXPECT_EQ(Terminal::bellCount(), 2);
-    WindowSystem::reset();
+    HostContext::renew();
     EXPECT_EQ(Terminal::bellCount(), 0);
 }
 

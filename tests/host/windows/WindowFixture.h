@@ -14,6 +14,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/windows/SubPane.h"
 #include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/windows/HostContext.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::host::testing {
@@ -30,7 +31,7 @@ struct Message {
 inline constexpr int HitTestWord = 0;
 inline constexpr int DialogCodeWord = 4;
 
-// A fresh host with a window class "Recorder" whose procedure logs every message
+// A fresh host context with a window class "Recorder" whose procedure logs every message
 // and then does the default processing.
 class WindowFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,86 @@
+#include "quorvel/host/windows/HostContext.h"
+
+#include "quorvel/host/objects/CurrentInstance.h"
+#include "quorvel/host/windows/Clock.h"
+#include "quorvel/host/windows/HeadlessDisplay.h"
+#include "quorvel/host/windows/Window.h"
+
+namespace quorvel::host {
+
+namespace {
+
+std::unique_ptr<HostContext>& slot() {
+    // Never destroyed at exit: windows kept in other globals may go away after any static
+    // of this file, and they still ask the window system.
+    static auto* context = new std::unique_ptr<HostContext>();
+    return *context;
+}
+
+}  // namespace
+
+HostContext::HostContext() : HostContext(std::make_unique<HeadlessDisplay>()) {}
+
+HostContext::HostContext(std::unique_ptr<DisplayBackend> display)
+    : m_display(std::move(display)), m_windows(m_display->clock()), m_pump(m_windows, *m_display) {
+    m_windows.whenWindowGone([this](WindowHandle h) {
+        m_pump.dropQueuedFor(h);
+        m_display->windowGone(h);
+    });
+}
+
+HostContext::~HostContext() {
+    m_windows.discardAll();
+}
+
+HostContext& HostContext::current() {
+    std::unique_ptr<HostContext>& context = slot();
+    if (!context) {
+        // The first context takes over what was put in the tables before any context
+        // existed (a program that routes a message before it opens a window).
+        auto first = std::make_unique<HostContext>();
+        first->m_registry = CurrentInstance<Registry>::get();
+        first->m_colorConstants = CurrentInstance<ColorConstants>::get();
+        first->m_messageTable = CurrentInstance<MessageTable>::get();
+        renew(std::move(first));
+    }
+    return *context;
+}
+
+HostContext& HostContext::renew() {
+    return renew(std::make_unique<HostContext>());
+}
+
+HostContext& HostContext::renew(std::unique_ptr<HostContext> context) {
+    std::unique_ptr<HostContext> old = std::move(slot());
+    // The old windows go first, silently, so that nothing the old registry drops can reach
+    // a window system that no longer knows its windows.
+    if (old) old->m_windows.discardAll();
+    slot() = std::move(context);
+    slot()->install();
+    old.reset();
+    return *slot();
+}
+
+void HostContext::install() {
+    CurrentInstance<Registry>::install(&m_registry);
+    CurrentInstance<ColorConstants>::install(&m_colorConstants);
+    CurrentInstance<MessageTable>::install(&m_messageTable);
+}
+
+void HostContext::useClock(std::unique_ptr<Clock> clock) {
+    if (!clock) return;
+    m_display->useClock(std::move(clock));
+    m_windows.useClock(m_display->clock());
+}
+
+// --- The window system's way to its context -------------------------------------------------
+
+WindowSystem& WindowSystem::current() {
+    return HostContext::current().windows();
+}
+
+bool isValid(WindowHandle h) {
+    return WindowSystem::current().isWindow(h);
+}
+
+}  // namespace quorvel::host

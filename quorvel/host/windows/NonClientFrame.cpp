@@ -1,0 +1,120 @@
+#include "quorvel/host/windows/NonClientFrame.h"
+
+#include <algorithm>
+
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/windows/NativeWindow.h"
+
+namespace quorvel::host {
+
+Rectangle NonClientFrame::insets(const NativeWindow& n) {
+    int edge = (n.frameStyle & WS_BORDER ? 1 : 0) + (n.frameExStyle & WS_EX_CLIENTEDGE ? 2 : 0);
+    Rectangle result(edge, edge, edge, edge);
+    if (n.frameStyle & WS_VSCROLL) result.corner.x += ScrollBarSize;
+    if (n.frameStyle & WS_HSCROLL) result.corner.y += ScrollBarSize;
+    return result;
+}
+
+int NonClientFrame::hitTest(const NativeWindow& n, Point local, Point clientExtent) {
+    if (!Rectangle(Point(), n.rect.extent()).containsPoint(local)) return HTNOWHERE;
+    Rectangle client = Rectangle::originExtent(insets(n).origin, clientExtent);
+    if (client.containsPoint(local)) return HTCLIENT;
+    if ((n.frameStyle & WS_VSCROLL) && local.x >= client.right() && local.y < client.bottom())
+        return HTVSCROLL;
+    if ((n.frameStyle & WS_HSCROLL) && local.y >= client.bottom() && local.x < client.right())
+        return HTHSCROLL;
+    return HTBORDER;
+}
+
+void NonClientFrame::paint(const NativeWindow& n, Surface& surface, const Rectangle& device,
+                           const Region& visible) {
+    if (insets(n) == Rectangle()) return;
+    Pen pen;
+    pen.bind(&surface, device, visible);
+    Rectangle inner(Point(), n.rect.extent());
+    if (n.frameStyle & WS_BORDER) {
+        pen.foreColor(SystemColors::color(SystemColors::WindowFrame));
+        pen.drawRectangle(inner);
+        inner = inner.insetBy(1);
+    }
+    if (n.frameExStyle & WS_EX_CLIENTEDGE) {
+        pen.drawEdge(inner, EDGE_SUNKEN, BF_RECT);
+        inner = inner.insetBy(2);
+    }
+    paintScrollBars(pen, n, inner);
+    pen.unbind();
+}
+
+void NonClientFrame::paintScrollBars(Pen& pen, const NativeWindow& n, const Rectangle& inner) {
+    bool vertical = n.frameStyle & WS_VSCROLL;
+    bool horizontal = n.frameStyle & WS_HSCROLL;
+    Rectangle client = inner.insetBy(Rectangle(0, 0, vertical ? ScrollBarSize : 0,
+                                               horizontal ? ScrollBarSize : 0));
+    if (vertical)
+        paintScrollBar(pen, Rectangle(client.right(), inner.top(), inner.right(), client.bottom()),
+                       n.bars[SB_VERT], true);
+    if (horizontal)
+        paintScrollBar(pen, Rectangle(inner.left(), client.bottom(), client.right(), inner.bottom()),
+                       n.bars[SB_HORZ], false);
+    if (vertical && horizontal)
+        pen.fillColor(Rectangle(client.right(), client.bottom(), inner.right(), inner.bottom()),
+                      SystemColors::face());
+}
+
+// A plain bar: arrow buttons at both ends and the thumb where the position puts it. The
+// scroll-bar controls draw the full art; the frame only shows where a bar is.
+void NonClientFrame::paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
+                                    bool vertical) {
+    pen.fillColor(bar, SystemColors::light());
+    int length = vertical ? bar.height() : bar.width();
+    auto button = [&](int offset) {
+        Point origin = vertical ? Point(bar.left(), bar.top() + offset)
+                                : Point(bar.left() + offset, bar.top());
+        pen.drawEdge(Rectangle::originExtent(origin, {ScrollBarSize, ScrollBarSize}),
+                     EDGE_RAISED, BF_RECT | BF_MIDDLE);
+    };
+    button(0);
+    button(length - ScrollBarSize);
+    if (length <= 36) return;
+    int span = state.max - state.min;
+    int offset = ScrollBarSize;
+    if (span > 0)
+        offset += static_cast<int>(static_cast<long long>(length - 48) *
+                                   (state.position - state.min) / span);
+    button(offset);
+}
+
+bool NonClientFrame::isBar(int bar) {
+    return bar == SB_HORZ || bar == SB_VERT;
+}
+
+bool NonClientFrame::setRange(NativeWindow& n, int bar, int min, int max, bool redraw) {
+    if (!isBar(bar)) return false;
+    ScrollBarState& state = n.bars[bar];
+    state.min = min;
+    state.max = max;
+    state.position = std::clamp(state.position, std::min(min, max), std::max(min, max));
+    int bit = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+    bool shown = (n.style & bit) != 0;
+    if (shown != (min != max)) {
+        n.style ^= bit;
+        n.frameStyle = (n.frameStyle & ~bit) | (n.style & bit);
+        n.frameDirty = true;
+        return true;
+    }
+    if (redraw) n.frameDirty = true;
+    return false;
+}
+
+int NonClientFrame::setPosition(NativeWindow& n, int bar, int position, bool redraw) {
+    if (!isBar(bar)) return 0;
+    ScrollBarState& state = n.bars[bar];
+    int old = state.position;
+    state.position = std::clamp(position, std::min(state.min, state.max),
+                                std::max(state.min, state.max));
+    if (redraw) n.frameDirty = true;
+    return old;
+}
+
+}  // namespace quorvel::host

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "quorvel/host/objects/Point.h"
+#include "quorvel/host/objects/Rectangle.h"
+
+namespace quorvel::host {
+
+class Pen;
+class Region;
+class Surface;
+struct NativeWindow;
+struct ScrollBarState;
+
+// The non-client frame of a window and the numbers of its scroll bars: how much of the
+// window rectangle the frame takes (1 pixel for WS_BORDER, 2 for WS_EX_CLIENTEDGE, 16 on
+// the right for WS_VSCROLL and at the bottom for WS_HSCROLL), what a point on it hits, and
+// how it is drawn (the border, the sunken edge, plain scroll bars).
+class NonClientFrame {
+public:
+    static constexpr int ScrollBarSize = 16;
+
+    // The frame's left, top, right and bottom widths.
+    static Rectangle insets(const NativeWindow& n);
+    // The WM_NCHITTEST answer for a point in window coordinates (the window rectangle's
+    // top-left at (0, 0)); `client` is the client area's extent.
+    static int hitTest(const NativeWindow& n, Point local, Point client);
+    // Draws the frame onto `surface` at `device` (the window rectangle in device
+    // coordinates), clipped to `visible`.
+    static void paint(const NativeWindow& n, Surface& surface, const Rectangle& device,
+                      const Region& visible);
+
+    // bar SB_HORZ or SB_VERT. Sets the range and clamps the position; answers true when the
+    // bar appears or disappears (the client area changes: the WS_xSCROLL bit follows
+    // whether the range is empty). The frame is marked for drawing when it changes or when
+    // `redraw` asks for it. False for a bad bar number and nothing changes.
+    static bool setRange(NativeWindow& n, int bar, int min, int max, bool redraw);
+    // The old position; the new one is clamped to the range.
+    static int setPosition(NativeWindow& n, int bar, int position, bool redraw);
+    static bool isBar(int bar);
+
+private:
+    static void paintScrollBars(Pen& pen, const NativeWindow& n, const Rectangle& inner);
+    static void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
+                               bool vertical);
+};
+
+}  // namespace quorvel::host
