@@ -27,12 +27,8 @@ MethodTable& CPSpinEditor::classMethods() {
         {"shiftLeft", MethodTable::action(&CPSpinEditor::shiftLeft)},
         {"shiftRight", MethodTable::action(&CPSpinEditor::shiftRight)},
         {"valueChanged", MethodTable::action(&CPSpinEditor::valueChanged)},
-        {"min", [](Object& self, const MethodTable::Arguments&) {
-             return boundValue(static_cast<CPSpinEditor&>(self).min());
-         }},
-        {"max", [](Object& self, const MethodTable::Arguments&) {
-             return boundValue(static_cast<CPSpinEditor&>(self).max());
-         }},
+        {"min", MethodTable::reader(&CPSpinEditor::min)},
+        {"max", MethodTable::reader(&CPSpinEditor::max)},
     });
     return table;
 }

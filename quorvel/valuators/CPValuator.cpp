@@ -18,27 +18,11 @@ std::optional<int> optionalInteger(const Value& v) {
     return v.asInt();
 }
 
-// A reader of the method table: `value`, `min`, `max`.
-MethodTable::Method integerReader(int (CPValuator::*reader)() const) {
-    return [reader](Object& self, const MethodTable::Arguments&) {
-        return Value((static_cast<CPValuator&>(self).*reader)());
-    };
-}
-
-// A writer of the method table taking an integer or absent.
-template <typename Result>
-MethodTable::Method integerWriter(Result (CPValuator::*writer)(std::optional<int>)) {
-    return [writer](Object& self, const MethodTable::Arguments& args) {
-        (static_cast<CPValuator&>(self).*writer)(optionalInteger(args.at(0)));
-        return Value();
-    };
-}
-
 // `min` of another pane, or its `minimum` (and the same for the maximum): absent when it
 // answers neither or answers absent.
 std::optional<int> boundOf(Object& other, const char* name, const char* longName) {
-    if (other.respondsTo(name)) return optionalInteger(other.perform(name));
-    if (other.respondsTo(longName)) return optionalInteger(other.perform(longName));
+    if (auto bound = other.performIfUnderstood(name)) return optionalInteger(*bound);
+    if (auto bound = other.performIfUnderstood(longName)) return optionalInteger(*bound);
     return std::nullopt;
 }
 
@@ -58,14 +42,14 @@ std::int64_t floorDiv64(std::int64_t a, std::int64_t b) {
 
 MethodTable& CPValuator::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"value", integerReader(&CPValuator::value)},
-        {"min", integerReader(&CPValuator::min)},
-        {"max", integerReader(&CPValuator::max)},
-        {"contents", integerReader(&CPValuator::contents)},
-        {"value:", integerWriter<bool>(&CPValuator::value)},
-        {"min:", integerWriter<void>(&CPValuator::min)},
-        {"max:", integerWriter<void>(&CPValuator::max)},
-        {"contents:", integerWriter<bool>(&CPValuator::contents)},
+        {"value", MethodTable::reader(&CPValuator::value)},
+        {"min", MethodTable::reader(&CPValuator::min)},
+        {"max", MethodTable::reader(&CPValuator::max)},
+        {"contents", MethodTable::reader(&CPValuator::contents)},
+        {"value:", MethodTable::writer(&CPValuator::value)},
+        {"min:", MethodTable::writer(&CPValuator::min)},
+        {"max:", MethodTable::writer(&CPValuator::max)},
+        {"contents:", MethodTable::writer(&CPValuator::contents)},
     });
     return table;
 }
@@ -194,8 +178,8 @@ void CPValuator::mutateSpecificsFrom(Object& other) {
     initialize();
     min(boundOf(other, "min", "minimum"));
     max(boundOf(other, "max", "maximum"));
-    if (other.respondsTo("value"))
-        value(optionalInteger(other.perform("value")));
+    if (auto setting = other.performIfUnderstood("value"))
+        value(optionalInteger(*setting));
     else
         value(min());
 }

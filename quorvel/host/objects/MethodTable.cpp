@@ -1,35 +1,69 @@
 #include "quorvel/host/objects/MethodTable.h"
 
+#include <algorithm>
+
 namespace quorvel::host {
 
+namespace {
+
+// Bumped whenever any table gains a selector: the caches of inherited lookups filled before
+// then may miss the new entry.
+std::uint64_t& generation() {
+    static std::uint64_t counter = 1;
+    return counter;
+}
+
+}  // namespace
+
 MethodTable::MethodTable(const MethodTable* base,
-                         std::initializer_list<std::pair<std::string, Method>> entries)
+                         std::initializer_list<std::pair<Selector, Method>> entries)
     : m_base(base) {
-    for (const auto& [selector, method] : entries) m_methods[selector] = method;
+    for (const auto& [selector, method] : entries) add(selector, method);
 }
 
-const MethodTable::Method* MethodTable::find(std::string_view selector) const {
-    for (const MethodTable* table = this; table; table = table->m_base) {
-        auto it = table->m_methods.find(selector);
-        if (it != table->m_methods.end()) return &it->second;
+MethodTable::Method* MethodTable::own(std::uint32_t id) const {
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                               [](const Entry& e, std::uint32_t key) { return e.id < key; });
+    return it != m_entries.end() && it->id == id ? it->method : nullptr;
+}
+
+const MethodTable::Method* MethodTable::lookup(Selector selector) const {
+    if (const Method* method = own(selector.id())) return method;
+    return m_base ? inherited(selector) : nullptr;
+}
+
+const MethodTable::Method* MethodTable::inherited(Selector selector) const {
+    if (m_inheritedGeneration != generation()) {
+        m_inherited.clear();
+        m_inheritedGeneration = generation();
     }
-    return nullptr;
+    auto [it, isNew] = m_inherited.try_emplace(selector.id(), nullptr);
+    if (isNew) it->second = m_base->lookup(selector);
+    return it->second;
 }
 
-void MethodTable::add(std::string selector, Method method) {
-    m_markers.erase(selector);
-    m_methods[std::move(selector)] = std::move(method);
+void MethodTable::add(Selector selector, Method method) {
+    m_markers.erase(selector.id());
+    if (Method* existing = own(selector.id())) {
+        *existing = std::move(method);
+        return;
+    }
+    Method* stored = &m_storage.emplace_back(std::move(method));
+    auto at = std::lower_bound(m_entries.begin(), m_entries.end(), selector.id(),
+                               [](const Entry& e, std::uint32_t key) { return e.id < key; });
+    m_entries.insert(at, Entry{selector.id(), stored});
+    ++generation();
 }
 
-void MethodTable::add(std::string selector, Method method, std::string marker) {
-    m_markers[selector] = std::move(marker);
-    m_methods[std::move(selector)] = std::move(method);
+void MethodTable::add(Selector selector, Method method, std::string marker) {
+    add(selector, std::move(method));
+    m_markers[selector.id()] = std::move(marker);
 }
 
-std::optional<std::string> MethodTable::markerOf(std::string_view selector) const {
+std::optional<std::string> MethodTable::markerOf(Selector selector) const {
     for (const MethodTable* table = this; table; table = table->m_base) {
-        if (table->m_methods.find(selector) == table->m_methods.end()) continue;
-        auto it = table->m_markers.find(selector);
+        if (!table->own(selector.id())) continue;
+        auto it = table->m_markers.find(selector.id());
         if (it == table->m_markers.end()) return std::nullopt;
         return it->second;
     }

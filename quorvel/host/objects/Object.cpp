@@ -9,23 +9,21 @@ namespace quorvel::host {
 
 const MethodTable& Object::classMethods() {
     static const MethodTable table(nullptr, {
-        {"printString", [](Object& self, const MethodTable::Arguments&) {
-             return Value(self.printString());
-         }},
-        {"className", [](Object& self, const MethodTable::Arguments&) {
-             return Value(self.className());
-         }},
+        {"printString", MethodTable::reader(&Object::printString)},
+        {"className", MethodTable::reader(&Object::className)},
     });
     return table;
 }
 
-bool Object::respondsTo(std::string_view selector) const {
-    return methods().find(selector) != nullptr;
+Value Object::perform(Selector selector, Arguments arguments) {
+    const MethodTable::Method* method = lookup(selector);
+    if (!method) throw HostError("doesNotUnderstand: #" + selector.text());
+    return (*method)(*this, arguments);
 }
 
-Value Object::perform(std::string_view selector, const std::vector<Value>& arguments) {
-    const MethodTable::Method* method = methods().find(selector);
-    if (!method) throw HostError("doesNotUnderstand: #" + std::string(selector));
+std::optional<Value> Object::performIfUnderstood(Selector selector, Arguments arguments) {
+    const MethodTable::Method* method = lookup(selector);
+    if (!method) return std::nullopt;
     return (*method)(*this, arguments);
 }
 
@@ -41,13 +39,13 @@ std::string Object::printString() const {
     return os.str();
 }
 
-DynamicObject& DynamicObject::define(std::string selector, MethodTable::Method method) {
-    m_table.add(std::move(selector), std::move(method));
+DynamicObject& DynamicObject::define(Selector selector, MethodTable::Method method) {
+    m_table.add(selector, std::move(method));
     return *this;
 }
 
-DynamicObject& DynamicObject::answer(std::string selector, Value value) {
-    return define(std::move(selector),
+DynamicObject& DynamicObject::answer(Selector selector, Value value) {
+    return define(selector,
                   [value](Object&, const MethodTable::Arguments&) { return value; });
 }
 

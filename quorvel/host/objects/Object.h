@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,15 @@ public:
     virtual ~Object() = default;
 
     virtual std::string className() const { return "Object"; }
-    bool respondsTo(std::string_view selector) const;
-    Value perform(std::string_view selector, const std::vector<Value>& arguments = {});
+    // The method that answers a selector, searching the class's table and its bases, or
+    // nullptr. One lookup serves a caller that would otherwise ask `respondsTo` and then
+    // `perform`: call the method it answers with this object and the arguments.
+    const MethodTable::Method* lookup(Selector selector) const { return methods().lookup(selector); }
+    bool respondsTo(Selector selector) const { return lookup(selector) != nullptr; }
+    Value perform(Selector selector, Arguments arguments = {});
+    // `perform` when the object answers the selector, otherwise nullopt: for the places that
+    // ask an object they do not know (the builder's `respondsTo:`), with one lookup.
+    std::optional<Value> performIfUnderstood(Selector selector, Arguments arguments = {});
     // The printed form: "a Window", "an Object" unless a class says more.
     virtual void printOn(std::ostream& os) const;
     std::string printString() const;
@@ -43,14 +51,16 @@ protected:
 // row objects and tree nodes in programs and tests.
 //     auto row = std::make_shared<DynamicObject>("Person");
 //     row->define("name", [](Object&, const auto&) { return Value("Ada"); });
+// An application class of its own declares a static table like the panes' instead, shared by
+// all its instances (the better choice for a million rows).
 class DynamicObject : public Object {
 public:
     explicit DynamicObject(std::string className = "Object") : m_className(std::move(className)),
         m_table(&Object::classMethods()) {}
     std::string className() const override { return m_className; }
-    DynamicObject& define(std::string selector, MethodTable::Method method);
+    DynamicObject& define(Selector selector, MethodTable::Method method);
     // A reader answering a fixed value.
-    DynamicObject& answer(std::string selector, Value value);
+    DynamicObject& answer(Selector selector, Value value);
 
 protected:
     const MethodTable& methods() const override { return m_table; }
