@@ -7,9 +7,8 @@
 
 namespace quorvel::host {
 
-const Value& Arguments::at(std::size_t index) const {
-    if (index >= m_size) throw HostError("Missing argument " + std::to_string(index + 1));
-    return m_values[index];
+void Arguments::missing(std::size_t index) {
+    throw HostError("Missing argument " + std::to_string(index + 1));
 }
 
 bool Arguments::operator==(const Arguments& other) const {

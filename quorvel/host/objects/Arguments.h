@@ -23,7 +23,10 @@ public:
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const Value& operator[](std::size_t index) const { return m_values[index]; }
-    const Value& at(std::size_t index) const;
+    const Value& at(std::size_t index) const {
+        if (index >= m_size) missing(index);
+        return m_values[index];
+    }
     const Value* begin() const { return m_values; }
     const Value* end() const { return m_values + m_size; }
 
@@ -34,6 +37,7 @@ public:
     bool operator==(const Arguments& other) const;
 
 private:
+    [[noreturn]] static void missing(std::size_t index);
     const Value* m_values = nullptr;
     std::size_t m_size = 0;
 };

@@ -21,17 +21,6 @@ MethodTable::MethodTable(const MethodTable* base,
     for (const auto& [selector, method] : entries) add(selector, method);
 }
 
-MethodTable::Method* MethodTable::own(std::uint32_t id) const {
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                               [](const Entry& e, std::uint32_t key) { return e.id < key; });
-    return it != m_entries.end() && it->id == id ? it->method : nullptr;
-}
-
-const MethodTable::Method* MethodTable::lookup(Selector selector) const {
-    if (const Method* method = own(selector.id())) return method;
-    return m_base ? inherited(selector) : nullptr;
-}
-
 const MethodTable::Method* MethodTable::inherited(Selector selector) const {
     if (m_inheritedGeneration != generation()) {
         m_inherited.clear();

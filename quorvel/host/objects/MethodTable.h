@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -44,7 +46,11 @@ public:
     MethodTable& operator=(const MethodTable&) = delete;
 
     // The method for a selector, searching the base tables; nullptr when none answers it.
-    const Method* lookup(Selector selector) const;
+    // Inline: a row object's accessor is found here, in its own table, on the grid's hot path.
+    const Method* lookup(Selector selector) const {
+        if (const Method* method = own(selector.id())) return method;
+        return m_base ? inherited(selector) : nullptr;
+    }
     void add(Selector selector, Method method);
     // Adds a method carrying a marker (a category such as the name of the library that
     // added it to a host class), readable with `markerOf`.
@@ -85,6 +91,14 @@ public:
     static Method operation(R (T::*member)(A...) const) {
         return bind<T, R, A...>(member, std::index_sequence_for<A...>{});
     }
+    // The same with the member function fixed at compile time, so that the call is direct
+    // (one indirect call fewer): for accessors on a hot path, such as a grid's row objects.
+    // An overloaded name needs a cast to pick the overload.
+    //     {"fieldAt:", MethodTable::operation<&Row::fieldAt>()},
+    template <auto Member>
+    static Method operation() {
+        return bindFixed(Member, std::integral_constant<decltype(Member), Member>{});
+    }
 
     // A window-message handler: a member function taking the message's two parameters, which
     // arrive as integer values.
@@ -108,20 +122,40 @@ private:
         return ValueConversion<std::remove_cvref_t<A>>::fromValue(args.at(index));
     }
 
+    // The member function pointer a method holds: kept at run time, or a compile-time
+    // constant that the compiler calls directly.
+    template <typename P>
+    static P pointerOf(P member) { return member; }
+    template <typename P, P Member>
+    static P pointerOf(std::integral_constant<P, Member>) { return Member; }
+
     template <typename T, typename R, typename... A, typename Member, std::size_t... I>
     static Method bind(Member member, std::index_sequence<I...>) {
         return [member](Object& self, const Arguments& args) -> Value {
+            T& receiver = static_cast<T&>(self);
             if constexpr (std::is_void_v<R>) {
-                (static_cast<T&>(self).*member)(argument<A>(args, I)...);
+                (receiver.*pointerOf(member))(argument<A>(args, I)...);
                 return Value();
             } else {
                 return ValueConversion<std::remove_cvref_t<R>>::toValue(
-                    (static_cast<T&>(self).*member)(argument<A>(args, I)...));
+                    (receiver.*pointerOf(member))(argument<A>(args, I)...));
             }
         };
     }
+    template <typename T, typename R, typename... A, typename Member>
+    static Method bindFixed(R (T::*)(A...), Member member) {
+        return bind<T, R, A...>(member, std::index_sequence_for<A...>{});
+    }
+    template <typename T, typename R, typename... A, typename Member>
+    static Method bindFixed(R (T::*)(A...) const, Member member) {
+        return bind<T, R, A...>(member, std::index_sequence_for<A...>{});
+    }
 
-    Method* own(std::uint32_t id) const;
+    Method* own(std::uint32_t id) const {
+        auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                                   [](const Entry& e, std::uint32_t key) { return e.id < key; });
+        return it != m_entries.end() && it->id == id ? it->method : nullptr;
+    }
     const Method* inherited(Selector selector) const;
 
     const MethodTable* m_base;

@@ -15,10 +15,8 @@ const MethodTable& Object::classMethods() {
     return table;
 }
 
-Value Object::perform(Selector selector, Arguments arguments) {
-    const MethodTable::Method* method = lookup(selector);
-    if (!method) throw HostError("doesNotUnderstand: #" + selector.text());
-    return (*method)(*this, arguments);
+void Object::doesNotUnderstand(Selector selector) {
+    throw HostError("doesNotUnderstand: #" + selector.text());
 }
 
 std::optional<Value> Object::performIfUnderstood(Selector selector, Arguments arguments) {

@@ -33,7 +33,10 @@ public:
     // `perform`: call the method it answers with this object and the arguments.
     const MethodTable::Method* lookup(Selector selector) const { return methods().lookup(selector); }
     bool respondsTo(Selector selector) const { return lookup(selector) != nullptr; }
-    Value perform(Selector selector, Arguments arguments = {});
+    Value perform(Selector selector, Arguments arguments = {}) {
+        if (const MethodTable::Method* method = lookup(selector)) return (*method)(*this, arguments);
+        doesNotUnderstand(selector);
+    }
     // `perform` when the object answers the selector, otherwise nullopt: for the places that
     // ask an object they do not know (the builder's `respondsTo:`), with one lookup.
     std::optional<Value> performIfUnderstood(Selector selector, Arguments arguments = {});
@@ -45,6 +48,10 @@ public:
 
 protected:
     virtual const MethodTable& methods() const { return classMethods(); }
+
+private:
+    // Raises HostError "doesNotUnderstand: #selector".
+    [[noreturn]] static void doesNotUnderstand(Selector selector);
 };
 
 // An object whose operations are given one by one at run time: convenient for application
