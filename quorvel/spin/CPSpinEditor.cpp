@@ -258,12 +258,12 @@ void CPSpinEditor::button1Down(Point p) {
         m_currentField->gettingFocus();
     setFocus();
     if (decrementRect().containsPoint(p))
-        pressArrow(decrementRect(), "decrement");
+        pressArrow(decrementRect(), &CPSpinEditor::decrement);
     else if (incrementRect().containsPoint(p))
-        pressArrow(incrementRect(), "increment");
+        pressArrow(incrementRect(), &CPSpinEditor::increment);
 }
 
-void CPSpinEditor::pressArrow(const Rectangle& arrow, const std::string& method) {
+void CPSpinEditor::pressArrow(const Rectangle& arrow, Step method) {
     auto invert = [this, face = arrow.insetBy(1)] {
         doGraphics([this, &face] { pen()->reverse(face); });
     };
@@ -272,13 +272,13 @@ void CPSpinEditor::pressArrow(const Rectangle& arrow, const std::string& method)
     invert();
 }
 
-void CPSpinEditor::buttonPushedInRectMethod(const Rectangle& r, const std::string& method) {
+void CPSpinEditor::buttonPushedInRectMethod(const Rectangle& r, Step method) {
     const std::int64_t start = Notifier::millisecondClockValue();
     bool fired = false;
     auto step = [&] {
         const bool due = !fired || Notifier::millisecondClockValue() - start > RepeatDelay;
         if (!due || !r.containsPoint(mouseLocation())) return;
-        perform(method);
+        (this->*method)();
         fireValueChanged();
         fired = true;
     };

@@ -77,16 +77,17 @@ public:
     // --- Input ---------------------------------------------------------------------------------
     void button1Down(host::Point p) override;
     void button1DoubleClick(host::Point p) override { button1Down(p); }
-    // Auto-repeat while an arrow is held, `method` being "increment" or "decrement":
+    // Auto-repeat while an arrow is held, `method` being `increment` or `decrement`:
     //
     //   when                                   pointer inside `r`   pointer outside
     //   the press                              step                 nothing
     //   each pass of the mouse loop < 300 ms   nothing              nothing
     //   each pass after 300 ms (50 ms ticks)   step                 nothing
     //
-    // Every step performs the operation by name (so a subclass's step runs) and fires
+    // Every step calls the operation (virtual, so a subclass's step runs) and fires
     // valueChanged.
-    void buttonPushedInRectMethod(const host::Rectangle& r, const std::string& method);
+    using Step = void (CPSpinEditor::*)();
+    void buttonPushedInRectMethod(const host::Rectangle& r, Step method);
     host::Value characterInput(char32_t ch) override;
     host::Value virtualKeyInputWithKeys(int virtualKey, int keys) override;
     // Move to the nearest editable field after / before the current one; nothing at the end.
@@ -142,7 +143,7 @@ private:
     // The arrow pictures, ANDed onto the buttons so that their white stays the face colour.
     void paintArrows(host::Pen& pen, host::Point origin) const;
     void paintFields(host::Pen& pen, host::Point origin, const host::Rectangle& clip) const;
-    void pressArrow(const host::Rectangle& arrow, const std::string& method);
+    void pressArrow(const host::Rectangle& arrow, Step method);
     void setToBound(const Bound& bound);
 
     Fields m_fields;
