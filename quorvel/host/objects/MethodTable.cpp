@@ -37,10 +37,9 @@ void MethodTable::add(Selector selector, Method method) {
         *existing = std::move(method);
         return;
     }
-    Method* stored = &m_storage.emplace_back(std::move(method));
     auto at = std::lower_bound(m_entries.begin(), m_entries.end(), selector.id(),
                                [](const Entry& e, std::uint32_t key) { return e.id < key; });
-    m_entries.insert(at, Entry{selector.id(), stored});
+    m_entries.insert(at, Entry{selector.id(), std::make_unique<Method>(std::move(method))});
     ++generation();
 }
 

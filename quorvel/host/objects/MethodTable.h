@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <string>
@@ -112,9 +112,10 @@ public:
     }
 
 private:
+    // Each method lives on its own, so that its address outlives the array's growth.
     struct Entry {
         std::uint32_t id;
-        Method* method;
+        std::unique_ptr<Method> method;
     };
 
     template <typename A>
@@ -154,12 +155,11 @@ private:
     Method* own(std::uint32_t id) const {
         auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
                                    [](const Entry& e, std::uint32_t key) { return e.id < key; });
-        return it != m_entries.end() && it->id == id ? it->method : nullptr;
+        return it != m_entries.end() && it->id == id ? it->method.get() : nullptr;
     }
     const Method* inherited(Selector selector) const;
 
     const MethodTable* m_base;
-    std::deque<Method> m_storage;
     std::vector<Entry> m_entries;
     std::unordered_map<std::uint32_t, std::string> m_markers;
     mutable std::unordered_map<std::uint32_t, const Method*> m_inherited;
