@@ -53,24 +53,13 @@ MethodTable& CPSubPane::classMethods() {
         {"wmGetdlgcode:with:", MethodTable::messageHandler(&CPSubPane::wmGetdlgcodeWith)},
         {"wmLbuttondown:with:", MethodTable::messageHandler(&CPSubPane::wmLbuttondownWith)},
         {"wmTimer:with:", MethodTable::messageHandler(&CPSubPane::wmTimerWith)},
-        {"asyncControlEvent:", [](Object& self, const MethodTable::Arguments& args) {
-             static_cast<CPSubPane&>(self).asyncControlEvent(args.at(0).asInt());
-             return Value();
-         }},
+        {"asyncControlEvent:", MethodTable::writer(&CPSubPane::asyncControlEvent)},
         // Also the builder's name of the plain style: selecting it answers the window style
         // bits and changes nothing (the tab-stop and group bits the builder set stay).
-        {"defaultStyle", [](Object& self, const MethodTable::Arguments&) {
-             return Value(static_cast<CPSubPane&>(self).defaultStyle());
-         }},
-        {"foreColor", [](Object& self, const MethodTable::Arguments&) {
-             return Value(static_cast<CPSubPane&>(self).foreColor());
-         }},
-        {"backColor", [](Object& self, const MethodTable::Arguments&) {
-             return Value(static_cast<CPSubPane&>(self).backColor());
-         }},
-        {"disabled", [](Object& self, const MethodTable::Arguments&) {
-             return Value(static_cast<CPSubPane&>(self).disabled());
-         }},
+        {"defaultStyle", MethodTable::reader(&CPSubPane::defaultStyle)},
+        {"foreColor", MethodTable::reader(&CPSubPane::foreColor)},
+        {"backColor", MethodTable::reader(&CPSubPane::backColor)},
+        {"disabled", MethodTable::reader(&CPSubPane::disabled)},
     });
     return table;
 }

@@ -20,10 +20,6 @@ constexpr int TitleLeft = 10;
 constexpr int TitleGapMargin = 4;
 constexpr int TitleStripExtra = 10;
 
-CP3DFrame& frameOf(Object& self) {
-    return static_cast<CP3DFrame&>(self);
-}
-
 }  // namespace
 
 MethodTable& CP3DFrame::classMethods() {
@@ -31,23 +27,10 @@ MethodTable& CP3DFrame::classMethods() {
         {"in", MethodTable::action(&CP3DFrame::in)},
         {"out", MethodTable::action(&CP3DFrame::out)},
         {"outline", MethodTable::action(&CP3DFrame::outline)},
-        {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
-             return frameOf(self).cpStyle();
-         }},
-        {"style3D:", [](Object& self, const MethodTable::Arguments& args) {
-             frameOf(self).style3D(args.at(0).asString());
-             return Value();
-         }},
-        {"contents", [](Object& self, const MethodTable::Arguments&) {
-             const auto& title = frameOf(self).contents();
-             return title ? Value(*title) : Value();
-         }},
-        {"contents:", [](Object& self, const MethodTable::Arguments& args) {
-             const Value& title = args.at(0);
-             frameOf(self).contents(title.isAbsent() ? std::nullopt
-                                                     : std::optional<std::string>(title.asString()));
-             return Value();
-         }},
+        {"cpStyle", MethodTable::reader(&CP3DFrame::cpStyle)},
+        {"style3D:", MethodTable::writer(&CP3DFrame::style3D)},
+        {"contents", MethodTable::reader(&CP3DFrame::contents)},
+        {"contents:", MethodTable::writer(&CP3DFrame::contents)},
         {"wmGettext:with:", MethodTable::messageHandler(&CP3DFrame::wmGettextWith)},
     });
     return table;

@@ -28,52 +28,28 @@ constexpr int EmptyFocusInset = 6;
 constexpr int MapVirtualKeyToChar = 2;
 constexpr char32_t SpaceCharacter = U' ';
 
-CPBitmapButton& buttonOf(Object& self) {
-    return static_cast<CPBitmapButton&>(self);
-}
-
 std::shared_ptr<Bitmap> bitmapArgument(const Value& v) {
     return v.isBitmap() ? v.asBitmap() : nullptr;
 }
 
 // The other pane's picture under a reader's name, or absent when it does not answer it.
 std::optional<std::shared_ptr<Bitmap>> pictureOf(Object& other, const char* reader) {
-    if (!other.respondsTo(reader)) return std::nullopt;
-    return bitmapArgument(other.perform(reader));
+    auto picture = other.performIfUnderstood(reader);
+    if (!picture) return std::nullopt;
+    return bitmapArgument(*picture);
 }
 
 }  // namespace
 
 MethodTable& CPBitmapButton::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"contents", [](Object& self, const MethodTable::Arguments&) {
-             const auto& title = buttonOf(self).contents();
-             return title ? Value(*title) : Value();
-         }},
-        {"contents:", [](Object& self, const MethodTable::Arguments& args) {
-             const Value& title = args.at(0);
-             buttonOf(self).contents(title.isAbsent()
-                                         ? std::nullopt
-                                         : std::optional<std::string>(title.asString()));
-             return Value();
-         }},
-        {"bitmap", [](Object& self, const MethodTable::Arguments&) {
-             return Value(buttonOf(self).bitmap());
-         }},
-        {"bitmap:", [](Object& self, const MethodTable::Arguments& args) {
-             buttonOf(self).bitmap(bitmapArgument(args.at(0)));
-             return Value();
-         }},
-        {"onBitmap", [](Object& self, const MethodTable::Arguments&) {
-             return Value(buttonOf(self).onBitmap());
-         }},
-        {"onBitmap:", [](Object& self, const MethodTable::Arguments& args) {
-             buttonOf(self).onBitmap(bitmapArgument(args.at(0)));
-             return Value();
-         }},
-        {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
-             return buttonOf(self).cpStyle();
-         }},
+        {"contents", MethodTable::reader(&CPBitmapButton::contents)},
+        {"contents:", MethodTable::writer(&CPBitmapButton::contents)},
+        {"bitmap", MethodTable::reader(&CPBitmapButton::bitmap)},
+        {"bitmap:", MethodTable::writer(&CPBitmapButton::bitmap)},
+        {"onBitmap", MethodTable::reader(&CPBitmapButton::onBitmap)},
+        {"onBitmap:", MethodTable::writer(&CPBitmapButton::onBitmap)},
+        {"cpStyle", MethodTable::reader(&CPBitmapButton::cpStyle)},
         {"defaultPushButton", MethodTable::action(&CPBitmapButton::defaultPushButton)},
         {"cancelPushButton", MethodTable::action(&CPBitmapButton::cancelPushButton)},
         {"press", MethodTable::action(&CPBitmapButton::press)},

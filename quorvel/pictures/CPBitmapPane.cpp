@@ -14,31 +14,14 @@ namespace {
 
 constexpr Point SizeWithoutBitmap{50, 50};
 
-CPBitmapPane& paneOf(Object& self) {
-    return static_cast<CPBitmapPane&>(self);
-}
-
 }  // namespace
 
 MethodTable& CPBitmapPane::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"contents", [](Object& self, const MethodTable::Arguments&) {
-             return Value(paneOf(self).contents());
-         }},
-        {"contents:", [](Object& self, const MethodTable::Arguments& args) {
-             const Value& picture = args.at(0);
-             paneOf(self).contents(picture.isBitmap() ? picture.asBitmap() : nullptr);
-             return Value();
-         }},
-        {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
-             return paneOf(self).cpStyle();
-         }},
-        {"cpStyle:", [](Object& self, const MethodTable::Arguments& args) {
-             const Value& name = args.at(0);
-             paneOf(self).cpStyle(name.isAbsent() ? std::nullopt
-                                                  : std::optional<std::string>(name.asString()));
-             return Value();
-         }},
+        {"contents", MethodTable::reader(&CPBitmapPane::contents)},
+        {"contents:", MethodTable::writer(&CPBitmapPane::contents)},
+        {"cpStyle", MethodTable::reader(&CPBitmapPane::cpStyle)},
+        {"cpStyle:", MethodTable::writer(&CPBitmapPane::cpStyle)},
         {"fixedSize", MethodTable::action(&CPBitmapPane::fixedSize)},
         {"stretchToFit", MethodTable::action(&CPBitmapPane::stretchToFit)},
     });

@@ -12,24 +12,13 @@ namespace {
 
 constexpr int FaceInset = 3;
 
-CPBitmapToggle& toggleOf(Object& self) {
-    return static_cast<CPBitmapToggle&>(self);
-}
-
 }  // namespace
 
 MethodTable& CPBitmapToggle::classMethods() {
     static MethodTable table(&CPBitmapButton::classMethods(), {
-        {"selection", [](Object& self, const MethodTable::Arguments&) {
-             return Value(toggleOf(self).selection());
-         }},
-        {"selection:", [](Object& self, const MethodTable::Arguments& args) {
-             toggleOf(self).selection(args.at(0).isTrue());
-             return Value();
-         }},
-        {"value", [](Object& self, const MethodTable::Arguments&) {
-             return Value(toggleOf(self).value());
-         }},
+        {"selection", MethodTable::reader(&CPBitmapToggle::selection)},
+        {"selection:", MethodTable::writer(&CPBitmapToggle::selection)},
+        {"value", MethodTable::reader(&CPBitmapToggle::value)},
     });
     return table;
 }

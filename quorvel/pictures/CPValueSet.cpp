@@ -27,19 +27,6 @@ constexpr int FaceInset = 3;
 constexpr int MarkInset = 4;
 constexpr int InvertInset = 1;
 
-CPValueSet& valueSetOf(Object& self) {
-    return static_cast<CPValueSet&>(self);
-}
-
-using ItemSetter = void (CPValueSet::*)(Value, int, int);
-
-MethodTable::Method itemSetter(ItemSetter setter) {
-    return [setter](Object& self, const MethodTable::Arguments& args) {
-        (valueSetOf(self).*setter)(args.at(0), args.at(1).asInt(), args.at(2).asInt());
-        return Value();
-    };
-}
-
 // More cells than a screen can show one pixel each; a grid beyond it would only exhaust
 // memory (it holds an item per cell).
 constexpr std::int64_t MaxCells = 1 << 20;
@@ -62,38 +49,18 @@ std::optional<Color> colorOf(const Value& item) {
 
 MethodTable& CPValueSet::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"rows:columns:", [](Object& self, const MethodTable::Arguments& args) {
-             valueSetOf(self).rowsColumns(args.at(0).asInt(), args.at(1).asInt());
-             return Value();
-         }},
-        {"columnsRows", [](Object& self, const MethodTable::Arguments&) {
-             return Value(valueSetOf(self).columnsRows());
-         }},
-        {"columnsRows:", [](Object& self, const MethodTable::Arguments& args) {
-             valueSetOf(self).columnsRows(args.at(0).asPoint());
-             return Value();
-         }},
-        {"selection", [](Object& self, const MethodTable::Arguments&) {
-             return Value(valueSetOf(self).selection());
-         }},
-        {"selection:", [](Object& self, const MethodTable::Arguments& args) {
-             valueSetOf(self).selection(args.at(0).asPoint());
-             return Value();
-         }},
-        {"selectedItem", [](Object& self, const MethodTable::Arguments&) {
-             return valueSetOf(self).selectedItem();
-         }},
-        {"cellAt:", [](Object& self, const MethodTable::Arguments& args) {
-             return valueSetOf(self).cellAt(args.at(0).asPoint());
-         }},
-        {"cellAt:put:", [](Object& self, const MethodTable::Arguments& args) {
-             valueSetOf(self).cellAtPut(args.at(0).asPoint(), args.at(1));
-             return Value();
-         }},
-        {"textItem:row:column:", itemSetter(&CPValueSet::textItemRowColumn)},
-        {"bitmapItem:row:column:", itemSetter(&CPValueSet::bitmapItemRowColumn)},
-        {"colorItem:row:column:", itemSetter(&CPValueSet::colorItemRowColumn)},
-        {"rgbItem:row:column:", itemSetter(&CPValueSet::rgbItemRowColumn)},
+        {"rows:columns:", MethodTable::operation(&CPValueSet::rowsColumns)},
+        {"columnsRows", MethodTable::reader(&CPValueSet::columnsRows)},
+        {"columnsRows:", MethodTable::writer(&CPValueSet::columnsRows)},
+        {"selection", MethodTable::reader(&CPValueSet::selection)},
+        {"selection:", MethodTable::writer(&CPValueSet::selection)},
+        {"selectedItem", MethodTable::reader(&CPValueSet::selectedItem)},
+        {"cellAt:", MethodTable::operation(&CPValueSet::cellAt)},
+        {"cellAt:put:", MethodTable::operation(&CPValueSet::cellAtPut)},
+        {"textItem:row:column:", MethodTable::operation(&CPValueSet::textItemRowColumn)},
+        {"bitmapItem:row:column:", MethodTable::operation(&CPValueSet::bitmapItemRowColumn)},
+        {"colorItem:row:column:", MethodTable::operation(&CPValueSet::colorItemRowColumn)},
+        {"rgbItem:row:column:", MethodTable::operation(&CPValueSet::rgbItemRowColumn)},
     });
     return table;
 }

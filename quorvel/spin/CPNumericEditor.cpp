@@ -9,35 +9,14 @@ namespace quorvel {
 
 using namespace host;
 
-namespace {
-
-CPNumericEditor& editor(Object& self) {
-    return static_cast<CPNumericEditor&>(self);
-}
-
-}  // namespace
-
 MethodTable& CPNumericEditor::classMethods() {
-    auto reader = [](Object& self, const MethodTable::Arguments&) {
-        return Value(static_cast<long long>(editor(self).contents()));
-    };
-    auto writer = [](Object& self, const MethodTable::Arguments& args) {
-        editor(self).contents(args.at(0).asInteger());
-        return Value();
-    };
     static MethodTable table(&CPSpinEditor::classMethods(), {
-        {"contents", reader},
-        {"value", reader},
-        {"contents:", writer},
-        {"value:", writer},
-        {"min:", [](Object& self, const MethodTable::Arguments& args) {
-             editor(self).min(boundFrom(args.at(0)));
-             return Value();
-         }},
-        {"max:", [](Object& self, const MethodTable::Arguments& args) {
-             editor(self).max(boundFrom(args.at(0)));
-             return Value();
-         }},
+        {"contents", MethodTable::reader(&CPNumericEditor::contents)},
+        {"value", MethodTable::reader(&CPNumericEditor::value)},
+        {"contents:", MethodTable::writer(&CPNumericEditor::contents)},
+        {"value:", MethodTable::writer(&CPNumericEditor::value)},
+        {"min:", MethodTable::writer(&CPNumericEditor::min)},
+        {"max:", MethodTable::writer(&CPNumericEditor::max)},
     });
     return table;
 }

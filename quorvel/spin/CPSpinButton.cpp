@@ -25,26 +25,12 @@ MethodTable& CPSpinButton::classMethods() {
         {"centered", MethodTable::action(&CPSpinButton::centered)},
         {"leftJustified", MethodTable::action(&CPSpinButton::leftJustified)},
         {"rightJustified", MethodTable::action(&CPSpinButton::rightJustified)},
-        {"cpStyle", [](Object& self, const MethodTable::Arguments&) {
-             return static_cast<CPSpinButton&>(self).cpStyle();
-         }},
-        {"contents", [](Object& self, const MethodTable::Arguments&) {
-             return static_cast<CPSpinButton&>(self).contents();
-         }},
-        {"contents:", [](Object& self, const MethodTable::Arguments& args) {
-             static_cast<CPSpinButton&>(self).contents(args.at(0));
-             return Value();
-         }},
-        {"selection", [](Object& self, const MethodTable::Arguments&) {
-             return Value(static_cast<long long>(static_cast<CPSpinButton&>(self).selection()));
-         }},
-        {"selection:", [](Object& self, const MethodTable::Arguments& args) {
-             static_cast<CPSpinButton&>(self).selection(args.at(0));
-             return Value();
-         }},
-        {"selectedItem", [](Object& self, const MethodTable::Arguments&) {
-             return static_cast<CPSpinButton&>(self).selectedItem();
-         }},
+        {"cpStyle", MethodTable::reader(&CPSpinButton::cpStyle)},
+        {"contents", MethodTable::reader(&CPSpinButton::contents)},
+        {"contents:", MethodTable::writer(&CPSpinButton::contents)},
+        {"selection", MethodTable::reader(&CPSpinButton::selection)},
+        {"selection:", MethodTable::writer(&CPSpinButton::selection)},
+        {"selectedItem", MethodTable::reader(&CPSpinButton::selectedItem)},
     });
     return table;
 }

@@ -23,12 +23,8 @@ MethodTable& CPSpinEditor::classMethods() {
         {"shiftLeft", MethodTable::action(&CPSpinEditor::shiftLeft)},
         {"shiftRight", MethodTable::action(&CPSpinEditor::shiftRight)},
         {"valueChanged", MethodTable::action(&CPSpinEditor::valueChanged)},
-        {"min", [](Object& self, const MethodTable::Arguments&) {
-             return boundValue(static_cast<CPSpinEditor&>(self).min());
-         }},
-        {"max", [](Object& self, const MethodTable::Arguments&) {
-             return boundValue(static_cast<CPSpinEditor&>(self).max());
-         }},
+        {"min", MethodTable::reader(&CPSpinEditor::min)},
+        {"max", MethodTable::reader(&CPSpinEditor::max)},
     });
     return table;
 }
@@ -263,12 +259,12 @@ void CPSpinEditor::button1Down(Point p) {
         m_currentField->gettingFocus();
     setFocus();
     if (decrementRect().containsPoint(p))
-        pressArrow(decrementRect(), "decrement");
+        pressArrow(decrementRect(), &CPSpinEditor::decrement);
     else if (incrementRect().containsPoint(p))
-        pressArrow(incrementRect(), "increment");
+        pressArrow(incrementRect(), &CPSpinEditor::increment);
 }
 
-void CPSpinEditor::pressArrow(const Rectangle& arrow, const std::string& method) {
+void CPSpinEditor::pressArrow(const Rectangle& arrow, Step method) {
     auto invert = [this, face = arrow.insetBy(1)] {
         doGraphics([this, &face] { pen()->reverse(face); });
     };
@@ -277,10 +273,10 @@ void CPSpinEditor::pressArrow(const Rectangle& arrow, const std::string& method)
     invert();
 }
 
-void CPSpinEditor::buttonPushedInRectMethod(const Rectangle& r, const std::string& method) {
+void CPSpinEditor::buttonPushedInRectMethod(const Rectangle& r, Step method) {
     PressRepeater repeater([this, &r] { return r.containsPoint(mouseLocation()); },
-                           [this, &method] {
-                               perform(method);
+                           [this, method] {
+                               (this->*method)();
                                fireValueChanged();
                            });
     whileMouseStillDownRepeating(repeater);

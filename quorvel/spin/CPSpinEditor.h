@@ -77,10 +77,11 @@ public:
     // --- Input ---------------------------------------------------------------------------------
     void button1Down(host::Point p) override;
     void button1DoubleClick(host::Point p) override { button1Down(p); }
-    // Auto-repeat while an arrow is held, `method` being "increment" or "decrement": press
+    // Auto-repeat while an arrow is held, `method` being `increment` or `decrement`: press
     // and repeat (host::PressRepeater) with the pointer inside `r` as the part. Every step
-    // performs the operation by name (so a subclass's step runs) and fires valueChanged.
-    void buttonPushedInRectMethod(const host::Rectangle& r, const std::string& method);
+    // calls the operation (virtual, so a subclass's step runs) and fires valueChanged.
+    using Step = void (CPSpinEditor::*)();
+    void buttonPushedInRectMethod(const host::Rectangle& r, Step method);
     host::Value characterInput(char32_t ch) override;
     host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
     // Move to the nearest editable field after / before the current one; nothing at the end.
@@ -137,7 +138,7 @@ private:
     // The arrow pictures, ANDed onto the buttons so that their white stays the face colour.
     void paintArrows(host::Pen& pen) const;
     void paintFields(host::Pen& pen, const host::Rectangle& clip) const;
-    void pressArrow(const host::Rectangle& arrow, const std::string& method);
+    void pressArrow(const host::Rectangle& arrow, Step method);
     void setToBound(const Bound& bound);
 
     Fields m_fields;

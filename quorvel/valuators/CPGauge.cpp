@@ -12,10 +12,7 @@ using namespace host;
 MethodTable& CPGauge::classMethods() {
     static MethodTable table(&CPValuator::classMethods(), {
         {"showPercentage", MethodTable::reader(&CPGauge::showPercentage)},
-        {"showPercentage:", [](Object& self, const MethodTable::Arguments& args) {
-             static_cast<CPGauge&>(self).showPercentage(args.at(0).isTrue());
-             return Value();
-         }},
+        {"showPercentage:", MethodTable::writer(&CPGauge::showPercentage)},
     });
     return table;
 }

@@ -19,27 +19,11 @@ std::optional<int> optionalInteger(const Value& v) {
     return v.asInt();
 }
 
-// A reader of the method table: `value`, `min`, `max`.
-MethodTable::Method integerReader(int (CPValuator::*reader)() const) {
-    return [reader](Object& self, const MethodTable::Arguments&) {
-        return Value((static_cast<CPValuator&>(self).*reader)());
-    };
-}
-
-// A writer of the method table taking an integer or absent.
-template <typename Result>
-MethodTable::Method integerWriter(Result (CPValuator::*writer)(std::optional<int>)) {
-    return [writer](Object& self, const MethodTable::Arguments& args) {
-        (static_cast<CPValuator&>(self).*writer)(optionalInteger(args.at(0)));
-        return Value();
-    };
-}
-
 // A setting `name` of another pane taken over by `target` (mutateSpecificsFrom:): an integer
 // or absent. Anything else (a toggle's `value` is a boolean) is an error naming the setting,
 // the pane it came from and the one it was for.
-std::optional<int> settingOf(Object& other, const char* name, const CPValuator& target) {
-    const Value setting = other.perform(name);
+std::optional<int> integerSetting(const Value& setting, const char* name, const Object& other,
+                                  const CPValuator& target) {
     if (setting.isAbsent() || setting.isInteger()) return optionalInteger(setting);
     throw HostError::inOperation(
         "mutateSpecificsFrom:", target.className(),
@@ -51,8 +35,10 @@ std::optional<int> settingOf(Object& other, const char* name, const CPValuator& 
 // answers neither or answers absent.
 std::optional<int> boundOf(Object& other, const char* name, const char* longName,
                            const CPValuator& target) {
-    if (other.respondsTo(name)) return settingOf(other, name, target);
-    if (other.respondsTo(longName)) return settingOf(other, longName, target);
+    if (auto bound = other.performIfUnderstood(name))
+        return integerSetting(*bound, name, other, target);
+    if (auto bound = other.performIfUnderstood(longName))
+        return integerSetting(*bound, longName, other, target);
     return std::nullopt;
 }
 
@@ -72,14 +58,14 @@ std::int64_t floorDiv64(std::int64_t a, std::int64_t b) {
 
 MethodTable& CPValuator::classMethods() {
     static MethodTable table(&CPSubPane::classMethods(), {
-        {"value", integerReader(&CPValuator::value)},
-        {"min", integerReader(&CPValuator::min)},
-        {"max", integerReader(&CPValuator::max)},
-        {"contents", integerReader(&CPValuator::contents)},
-        {"value:", integerWriter<bool>(&CPValuator::value)},
-        {"min:", integerWriter<void>(&CPValuator::min)},
-        {"max:", integerWriter<void>(&CPValuator::max)},
-        {"contents:", integerWriter<bool>(&CPValuator::contents)},
+        {"value", MethodTable::reader(&CPValuator::value)},
+        {"min", MethodTable::reader(&CPValuator::min)},
+        {"max", MethodTable::reader(&CPValuator::max)},
+        {"contents", MethodTable::reader(&CPValuator::contents)},
+        {"value:", MethodTable::writer(&CPValuator::value)},
+        {"min:", MethodTable::writer(&CPValuator::min)},
+        {"max:", MethodTable::writer(&CPValuator::max)},
+        {"contents:", MethodTable::writer(&CPValuator::contents)},
     });
     return table;
 }
@@ -208,8 +194,8 @@ void CPValuator::mutateSpecificsFrom(Object& other) {
     initialize();
     min(boundOf(other, "min", "minimum", *this));
     max(boundOf(other, "max", "maximum", *this));
-    if (other.respondsTo("value"))
-        value(settingOf(other, "value", *this));
+    if (auto setting = other.performIfUnderstood("value"))
+        value(integerSetting(*setting, "value", other, *this));
     else
         value(min());
 }

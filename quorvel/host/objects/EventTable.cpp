@@ -2,33 +2,36 @@
 
 namespace quorvel::host {
 
-void EventTable::when(const std::string& eventName, Handler handler) {
-    m_handlers[eventName].push_back(std::move(handler));
+void EventTable::when(Selector eventName, Handler handler) {
+    auto& list = m_handlers[eventName];
+    auto grown = list ? std::make_shared<Handlers>(*list) : std::make_shared<Handlers>();
+    grown->push_back(std::move(handler));
+    list = std::move(grown);
 }
 
-void EventTable::when(const std::string& eventName, std::function<void()> action) {
+void EventTable::when(Selector eventName, std::function<void()> action) {
     when(eventName, Handler([action = std::move(action)](const std::vector<Value>&) {
         action();
         return Value();
     }));
 }
 
-Value EventTable::fire(const std::string& eventName, const std::vector<Value>& arguments) const {
+Value EventTable::fire(Selector eventName, const std::vector<Value>& arguments) const {
     auto it = m_handlers.find(eventName);
     if (it == m_handlers.end()) return Value();
-    // Copy first: a handler may register or remove handlers while the event runs.
-    std::vector<Handler> handlers = it->second;
+    // Hold the list: a handler may replace or remove it while the event runs.
+    const std::shared_ptr<const Handlers> handlers = it->second;
     Value answer;
-    for (const Handler& handler : handlers) answer = handler(arguments);
+    for (const Handler& handler : *handlers) answer = handler(arguments);
     return answer;
 }
 
-bool EventTable::handles(const std::string& eventName) const {
+bool EventTable::handles(Selector eventName) const {
     auto it = m_handlers.find(eventName);
-    return it != m_handlers.end() && !it->second.empty();
+    return it != m_handlers.end() && !it->second->empty();
 }
 
-void EventTable::remove(const std::string& eventName) {
+void EventTable::remove(Selector eventName) {
     m_handlers.erase(eventName);
 }
 

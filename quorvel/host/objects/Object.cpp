@@ -9,31 +9,31 @@ namespace quorvel::host {
 
 const MethodTable& Object::classMethods() {
     static const MethodTable table(nullptr, {
-        {"printString", [](Object& self, const MethodTable::Arguments&) {
-             return Value(self.printString());
-         }},
-        {"className", [](Object& self, const MethodTable::Arguments&) {
-             return Value(self.className());
-         }},
+        {"printString", MethodTable::reader(&Object::printString)},
+        {"className", MethodTable::reader(&Object::className)},
     });
     return table;
 }
 
-bool Object::respondsTo(std::string_view selector) const {
-    return methods().find(selector) != nullptr;
+void Object::doesNotUnderstand(Selector selector) {
+    throw HostError("doesNotUnderstand: #" + ErrorText::brief(selector.text()));
 }
 
-Value Object::perform(std::string_view selector, const std::vector<Value>& arguments) {
-    const MethodTable::Method* method = methods().find(selector);
-    if (!method) throw HostError("doesNotUnderstand: #" + ErrorText::brief(selector));
+std::optional<Value> Object::performIfUnderstood(Selector selector, Arguments arguments) {
+    const MethodTable::Method* method = lookup(selector);
+    if (!method) return std::nullopt;
     try {
         return (*method)(*this, arguments);
     } catch (const HostError& error) {
-        // A bad value is placed by the innermost operation performed by name that it
-        // reached; every other error (and one already placed) passes as it is.
-        if (!error.isBadValue() || error.namesOperation()) throw;
-        throw HostError::inOperation(std::string(selector), className(), error.what());
+        placeBadValue(selector, error);
     }
+}
+
+// A bad value is placed by the innermost operation performed by name that it reached; every
+// other error (and one already placed) passes as it is.
+void Object::placeBadValue(Selector selector, const HostError& error) const {
+    if (!error.isBadValue() || error.namesOperation()) throw;
+    throw HostError::inOperation(selector.text(), className(), error.what());
 }
 
 void Object::printOn(std::ostream& os) const {
@@ -46,13 +46,13 @@ std::string Object::printString() const {
     return os.str();
 }
 
-DynamicObject& DynamicObject::define(std::string selector, MethodTable::Method method) {
-    m_table.add(std::move(selector), std::move(method));
+DynamicObject& DynamicObject::define(Selector selector, MethodTable::Method method) {
+    m_table.add(selector, std::move(method));
     return *this;
 }
 
-DynamicObject& DynamicObject::answer(std::string selector, Value value) {
-    return define(std::move(selector),
+DynamicObject& DynamicObject::answer(Selector selector, Value value) {
+    return define(selector,
                   [value](Object&, const MethodTable::Arguments&) { return value; });
 }
 

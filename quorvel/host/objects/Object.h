@@ -2,10 +2,12 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/objects/MethodTable.h"
 #include "quorvel/host/objects/Value.h"
 
@@ -28,10 +30,25 @@ public:
     virtual ~Object() = default;
 
     virtual std::string className() const { return "Object"; }
-    bool respondsTo(std::string_view selector) const;
+    // The method that answers a selector, searching the class's table and its bases, or
+    // nullptr. One lookup serves a caller that would otherwise ask `respondsTo` and then
+    // `perform`: call the method it answers with this object and the arguments.
+    const MethodTable::Method* lookup(Selector selector) const { return methods().lookup(selector); }
+    bool respondsTo(Selector selector) const { return lookup(selector) != nullptr; }
     // Every selector the object answers by name (what `respondsTo` answers true for).
     std::vector<std::string> selectors() const { return methods().selectors(); }
-    Value perform(std::string_view selector, const std::vector<Value>& arguments = {});
+    Value perform(Selector selector, Arguments arguments = {}) {
+        const MethodTable::Method* method = lookup(selector);
+        if (!method) doesNotUnderstand(selector);
+        try {
+            return (*method)(*this, arguments);
+        } catch (const HostError& error) {
+            placeBadValue(selector, error);
+        }
+    }
+    // `perform` when the object answers the selector, otherwise nullopt: for the places that
+    // ask an object they do not know (the builder's `respondsTo:`), with one lookup.
+    std::optional<Value> performIfUnderstood(Selector selector, Arguments arguments = {});
     // The printed form: "a Window", "an Object" unless a class says more.
     virtual void printOn(std::ostream& os) const;
     std::string printString() const;
@@ -40,20 +57,29 @@ public:
 
 protected:
     virtual const MethodTable& methods() const { return classMethods(); }
+
+private:
+    // Raises HostError "doesNotUnderstand: #selector".
+    [[noreturn]] static void doesNotUnderstand(Selector selector);
+    // Called while `error` is being handled: raises it again, or, for a bad value that no
+    // operation has named yet, an error naming this operation and the object's class.
+    [[noreturn]] void placeBadValue(Selector selector, const HostError& error) const;
 };
 
 // An object whose operations are given one by one at run time: convenient for application
 // row objects and tree nodes in programs and tests.
 //     auto row = std::make_shared<DynamicObject>("Person");
 //     row->define("name", [](Object&, const auto&) { return Value("Ada"); });
+// An application class of its own declares a static table like the panes' instead, shared by
+// all its instances (the better choice for a million rows).
 class DynamicObject : public Object {
 public:
     explicit DynamicObject(std::string className = "Object") : m_className(std::move(className)),
         m_table(&Object::classMethods()) {}
     std::string className() const override { return m_className; }
-    DynamicObject& define(std::string selector, MethodTable::Method method);
+    DynamicObject& define(Selector selector, MethodTable::Method method);
     // A reader answering a fixed value.
-    DynamicObject& answer(std::string selector, Value value);
+    DynamicObject& answer(Selector selector, Value value);
 
 protected:
     const MethodTable& methods() const override { return m_table; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
 
     Value() = default;
     Value(std::nullptr_t) {}
-    Value(bool b) : m_data(b) {}
+    // Exactly bool: a pointer, which would otherwise convert to bool, is no value.
+    template <typename B, typename = std::enable_if_t<std::is_same_v<B, bool>>>
+    Value(B b) : m_data(b) {}
     Value(int i) : m_data(static_cast<std::int64_t>(i)) {}
     Value(long i) : m_data(static_cast<std::int64_t>(i)) {}
     Value(long long i) : m_data(static_cast<std::int64_t>(i)) {}

@@ -425,9 +425,9 @@ LResult Window::sendMessage(int message, WParam w, LParam l) {
 }
 
 LResult Window::dispatchMessage(int message, WParam w, LParam l) {
-    if (auto name = MessageTable::global().handlerName(message); name && respondsTo(*name)) {
-        Value answer = perform(*name, {Value(w), Value(l)});
-        if (answer.isPresent()) return resultOf(answer);
+    if (auto selector = MessageTable::global().handler(message)) {
+        auto answer = performIfUnderstood(*selector, {Value(w), Value(l)});
+        if (answer && answer->isPresent()) return resultOf(*answer);
     }
     if (!isHandleOk()) return 0;
     return system().defaultProcessing(m_handle, message, w, l);

@@ -13,7 +13,7 @@ public:
         static const MethodTable table(&TestPane::classMethods(), {
             {"wmUser:with:", [](Object& self, const MethodTable::Arguments& a) {
                  auto& pane = static_cast<AnsweringPane&>(self);
-                 pane.received = a;
+                 pane.received = a.toVector();
                  return pane.answer;
              }},
             {"wmNchittest:with:", [](Object& self, const MethodTable::Arguments&) {
@@ -24,7 +24,7 @@ public:
     }
     Value answer;
     Value hitTest;
-    MethodTable::Arguments received;
+    std::vector<Value> received;
 
 protected:
     const MethodTable& methods() const override { return classMethods(); }
@@ -52,7 +52,7 @@ TEST_F(MessageDispatchTest, ARoutedHandlerGetsBothParametersAndItsAnswerIsTheRes
         pane->answer = k.answer;
         EXPECT_EQ(pane->sendMessage(WM_USER, 7, -3), k.expected) << k.answer.printString();
     }
-    EXPECT_EQ(pane->received, (MethodTable::Arguments{Value(7), Value(-3)}));
+    EXPECT_EQ(pane->received, (std::vector<Value>{Value(7), Value(-3)}));
 }
 
 TEST_F(MessageDispatchTest, AnAbsentAnswerOrNoRouteMeansDefaultProcessing) {
