@@ -14,24 +14,8 @@ using namespace quorvel::host;
 using namespace quorvel::host::testing;
 
 namespace {
-constexpr Color Paper = rgb(1, 2, 3);
-constexpr Color Ink = rgb(200, 100, 50);
-const Legend kLegend{{'.', Paper}, {'#', Ink}};
 
-class PenClip : public ::testing::Test {
-protected:
-    void SetUp() override {
-        surface = Surface(8, 6, Paper);
-        pen.bind(&surface, surface.bounds());
-        regionsBefore = Pen::liveRegionCount();
-    }
-    Picture picture() const { return pictureOf(surface, kLegend); }
-    void fillAll() { pen.fillColor({-100, -100, 100, 100}, Ink); }
-
-    Surface surface;
-    Pen pen;
-    int regionsBefore = 0;
-};
+using PenClip = PenOnPaper;
 
 TEST_F(PenClip, ClipRectLimitsDrawingAndIsCountedUntilDestroyed) {
     RegionHandle region = pen.setClipRect({2, 1, 5, 3});

@@ -15,30 +15,16 @@ using namespace quorvel::host;
 using namespace quorvel::host::testing;
 
 namespace {
-constexpr Color Paper = rgb(1, 2, 3);
-constexpr Color Ink = rgb(200, 100, 50);
-const Legend kLegend{{'.', Paper}, {'#', Ink}};
 
-class PenState : public ::testing::Test {
+class PenState : public PenOnPaper {
 protected:
-    void SetUp() override {
-        surface = Surface(8, 6, Paper);
-        pen.bind(&surface, surface.bounds());
-        regionsBefore = Pen::liveRegionCount();
-    }
-    void TearDown() override { EXPECT_EQ(Pen::liveRegionCount(), regionsBefore); }
-    Picture picture() const { return pictureOf(surface, kLegend); }
     // Fills everything the clip allows, then clears the surface again for the next look.
     Picture allowed() {
-        pen.fillColor({-100, -100, 100, 100}, Ink);
+        fillAll();
         Picture drawn = picture();
         surface = Surface(8, 6, Paper);
         return drawn;
     }
-
-    Surface surface;
-    Pen pen;
-    int regionsBefore = 0;
 };
 
 TEST_F(PenState, RestoreBringsBackEveryPartOfTheState) {
@@ -183,7 +169,7 @@ TEST(PenStateUnbound, ClipScopeRaisesAndTheStackStillWorks) {
     Pen pen;
     EXPECT_THROW({ ClipScope scope(pen, {0, 0, 1, 1}); }, HostError);
     const int level = pen.save();
-    pen.foreColor(Ink);
+    pen.foreColor(PenOnPaper::Ink);
     EXPECT_TRUE(pen.restoreTo(level));
     EXPECT_EQ(pen.foreColor(), rgb(0, 0, 0));
 }
