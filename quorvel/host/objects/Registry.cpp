@@ -38,6 +38,13 @@ bool Registry::hasClass(const std::string& name) const {
     return m_classes.count(name) != 0;
 }
 
+std::vector<std::string> Registry::classNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_classes.size());
+    for (const auto& entry : m_classes) names.push_back(entry.first);
+    return names;
+}
+
 std::shared_ptr<Object> Registry::newInstanceOf(const std::string& name) const {
     auto it = m_classes.find(name);
     return it == m_classes.end() ? nullptr : it->second();

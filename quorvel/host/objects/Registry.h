@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "quorvel/host/objects/Value.h"
 
@@ -28,6 +29,8 @@ public:
     void registerClass(const std::string& name, Factory factory);
     void unregisterClass(const std::string& name);
     bool hasClass(const std::string& name) const;
+    // The names of every registered class, in name order.
+    std::vector<std::string> classNames() const;
     // A new instance of the named class, or nullptr when no such class is registered.
     std::shared_ptr<Object> newInstanceOf(const std::string& name) const;
 
