@@ -3,6 +3,8 @@
 //
 //   gallery [--out FILE]   write the picture (default gallery.png)
 //   gallery --list         print the pane classes shown, one per line
+//   gallery --settings     print the builder text of every pane shown, each ended by "."
+//                          (settings_roundtrip reads it back)
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +16,8 @@
 #include "GalleryCaption.h"
 #include "GallerySection.h"
 #include "GalleryWindow.h"
+#include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/MainWindow.h"
@@ -87,8 +91,18 @@ int listPanes(const std::vector<gallery::GallerySection>& sections) {
     return 0;
 }
 
+int printSettings(const std::vector<gallery::GallerySection>& sections) {
+    for (const auto& section : sections) {
+        for (const auto& item : section.items()) {
+            auto pane = std::dynamic_pointer_cast<quorvel::CPSubPane>(item.pane);
+            if (pane) std::cout << quorvel::BuilderTextWriter::paneText(*pane) << ".\n\n";
+        }
+    }
+    return 0;
+}
+
 int usage() {
-    std::cerr << "usage: gallery [--out FILE] | --list\n";
+    std::cerr << "usage: gallery [--out FILE] | --list | --settings\n";
     return 2;
 }
 
@@ -97,9 +111,12 @@ int usage() {
 int main(int argc, char** argv) {
     std::string out = "gallery.png";
     bool list = false;
+    bool settings = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--list") == 0) {
             list = true;
+        } else if (std::strcmp(argv[i], "--settings") == 0) {
+            settings = true;
         } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
         } else {
@@ -112,6 +129,7 @@ int main(int argc, char** argv) {
             std::cerr << "gallery: " << *fault << "\n";
         auto sections = buildSections();
         if (list) return listPanes(sections);
+        if (settings) return printSettings(sections);
 
         auto window = std::make_shared<gallery::GalleryWindow>();
         window->label("Quorvel Panes gallery");
