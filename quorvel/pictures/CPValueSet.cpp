@@ -39,8 +39,13 @@ MethodTable::Method itemSetter(ItemSetter setter) {
     };
 }
 
+// A grid holds at least one cell and at most MaxCells, so that a size read from untrusted
+// builder text cannot exhaust memory.
+constexpr std::int64_t MaxCells = 1'000'000;
+
 void requireSize(Point size) {
-    if (size.x < 1 || size.y < 1) throw HostError("Invalid value set size");
+    if (size.x < 1 || size.y < 1 || std::int64_t{size.x} * size.y > MaxCells)
+        throw HostError("Invalid value set size");
 }
 
 // The item's colour, when it is an integer a colour value can hold.

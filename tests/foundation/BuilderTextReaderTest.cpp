@@ -115,6 +115,8 @@ std::vector<BadInput> badInputs() {
          "expected true or false for showPercentage:, found a number"},
         {"RefusedByThePane", "CPValueSet new\n    yourself;\n    rows: 0 columns: 3", "rows:",
          "CPValueSet accepts for rows:columns:"},
+        {"ValueSetBeyondMemory", "CPValueSet new yourself; rows: 100000 columns: 100000", "rows:",
+         "CPValueSet accepts for rows:columns:, but Invalid value set size"},
         {"UnterminatedQuote", "CPDateEditor new\n    yourself;\n    separator: '-", "'-",
          "expected a closing quote"},
         {"UnterminatedArray", "CPSpinButton new\n    yourself;\n    contents: #( 'a' 'b'", "",
