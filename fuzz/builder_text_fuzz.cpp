@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "quorvel/PaneClasses.h"
+#include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/foundation/BuilderTextReader.h"
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/CPSubPane.h"
@@ -25,7 +25,7 @@ using quorvel::BuilderTextWriter;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     quorvel::QuorvelLibrary::ensureLoaded();
-    quorvel::PaneClasses::registerAll();
+    quorvel::PaneCatalogue::registerClasses();
     return 0;
 }
 

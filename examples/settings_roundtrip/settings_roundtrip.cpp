@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/PaneClasses.h"
+#include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/foundation/BuilderTextReader.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     }
     try {
         quorvel::QuorvelLibrary::ensureLoaded();
-        quorvel::PaneClasses::registerAll();
+        quorvel::PaneCatalogue::registerClasses();
         const auto panes = quorvel::BuilderTextReader::readPanes(text);
         auto window = std::make_shared<MainWindow>();
         window->label("Panes from " + in);

@@ -1,5 +1,8 @@
 #include "quorvel/foundation/CPSubPane.h"
 
+#include <set>
+#include <vector>
+
 #include "quorvel/foundation/QuorvelLibrary.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/interface/Cursor.h"
@@ -252,7 +255,7 @@ void CPSubPane::reframeIfNeeded(const Rectangle& r) {
 
 Rectangle CPSubPane::currentClipRect() const {
     auto tool = pen();
-    return tool ? tool->clipBox() : Rectangle();
+    return tool && tool->isBound() ? tool->clipBox() : Rectangle();
 }
 
 bool CPSubPane::inDramyx() const {
@@ -286,6 +289,29 @@ std::shared_ptr<Pen> CPSubPane::getGraphicsTool() {
 void CPSubPane::open() {
     event("getContents");
     SubPane::open();
+    keepBackPanesBehind();
+}
+
+void CPSubPane::keepBackPanesBehind() {
+    Window* owner = parent();
+    if (!owner || !isHandleOk()) return;
+    std::set<WindowHandle> backPanes;
+    for (const auto& sibling : owner->children()) {
+        auto* pane = dynamic_cast<CPSubPane*>(sibling.get());
+        if (pane && pane->isHandleOk() && pane->staysToBack()) backPanes.insert(pane->handle());
+    }
+    if (backPanes.empty()) return;
+    std::vector<WindowHandle> backInOrder;   // topmost first
+    bool frontBelowBack = false;
+    for (WindowHandle h = UserLibrary::getWindowRelationship(handle(), GW_HWNDFIRST);
+         h != NullHandle; h = UserLibrary::getWindowRelationship(h, GW_HWNDNEXT)) {
+        if (backPanes.count(h))
+            backInOrder.push_back(h);
+        else if (!backInOrder.empty())
+            frontBelowBack = true;
+    }
+    if (!frontBelowBack) return;
+    for (WindowHandle h : backInOrder) UserLibrary::setWindowPosInsertAfter(h, HWND_BOTTOM);
 }
 
 void CPSubPane::validate() {

@@ -122,7 +122,8 @@ public:
     void reframeIfNeeded(const host::Rectangle& r);
     void rectanglePrivate(const host::Rectangle& r) { rectangle(r); }
     virtual void updateSliders() {}
-    // The clip box of the pane's graphics tool (empty without one).
+    // The clip box of the pane's graphics tool while it paints; the empty rectangle without a
+    // tool or between paints (the tool is then bound to no device).
     host::Rectangle currentClipRect() const;
     // True while the builder draws the pane on its canvas (its rectangle is not at (0, 0)).
     bool inDramyx() const;
@@ -136,7 +137,8 @@ public:
     std::shared_ptr<host::Pen> getGraphicsTool() override;
 
     // --- Life and events ----------------------------------------------------------------------
-    // Fires getContents, then opens the window.
+    // Fires getContents, then opens the window and keeps the panes that stay to the back
+    // beneath it (see `keepBackPanesBehind`).
     void open() override;
     void validate() override;
     void deactivate() override;
@@ -196,6 +198,12 @@ public:
 
 protected:
     const host::MethodTable& methods() const override { return classMethods(); }
+    // Moves the sibling panes that stay to the back (`staysToBack`, the 3-D frame) beneath
+    // every other sibling, keeping their order among themselves. A new window goes to the
+    // bottom of its siblings, so a frame made before the panes it surrounds would otherwise
+    // cover them; each pane does this as it opens, which keeps the rule whatever the order
+    // of creation. Nothing moves (and nothing repaints) when the order is already right.
+    void keepBackPanesBehind();
 
 private:
     std::optional<host::Color> m_foreColor11;

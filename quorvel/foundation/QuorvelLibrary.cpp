@@ -1,5 +1,8 @@
 #include "quorvel/foundation/QuorvelLibrary.h"
 
+#include <iostream>
+#include <set>
+
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/objects/HostError.h"
@@ -23,19 +26,31 @@ bool& loaded() {
     return flag;
 }
 
+// Says a bitmap file's fault on standard error, once for each distinct fault while the
+// program runs: the panes lose their arrows and check marks without it, and the library may
+// be loaded again and again (every test does) with the same damaged file.
+void sayOnce(const std::string& fileName, const std::string& fault) {
+    static std::set<std::string> said;
+    const std::string line = "quorvel: bitmap file " + fileName + " not loaded: " + fault;
+    if (said.insert(line).second) std::cerr << line << std::endl;
+}
+
 // Loads both bitmap files; answers the faults, if any, as one text.
-std::optional<std::string> loadBitmapFiles() {
+std::optional<std::string> loadBitmapFiles(bool sayFaults) {
     std::string faults;
-    auto attempt = [&faults](auto&& step) {
+    auto attempt = [&faults, sayFaults](const std::string& fileName, auto&& step) {
         try {
-            step();
+            step(fileName);
         } catch (const HostError& e) {
             if (!faults.empty()) faults += "; ";
             faults += e.what();
+            if (sayFaults) sayOnce(fileName, e.what());
         }
     };
-    attempt([] { BitmapDictionary::global()->addBitmaps("bitmaps.bdt"); });
-    attempt([] { BitmapDictionary::global()->addSystemBitmaps("system.bdt"); });
+    attempt("bitmaps.bdt",
+            [](const std::string& name) { BitmapDictionary::global()->addBitmaps(name); });
+    attempt("system.bdt",
+            [](const std::string& name) { BitmapDictionary::global()->addSystemBitmaps(name); });
     if (faults.empty()) return std::nullopt;
     return faults;
 }
@@ -55,8 +70,10 @@ void routeMessages() {
     table.route(WM_USER + 99, "wmUser99:with:");
 }
 
-std::optional<std::string> runSteps(const std::string& version, Color chiseledGray) {
-    auto fault = loadBitmapFiles();
+// `load` keeps a fault and says it; `startUp` throws it, which says it to its caller.
+std::optional<std::string> runSteps(const std::string& version, Color chiseledGray,
+                                    bool sayFaults) {
+    auto fault = loadBitmapFiles(sayFaults);
     Registry::global().atPut("QuorvelVersion", Value(version));
     ColorConstants::pool().atPut("ClrChiseledgray", chiseledGray);
     routeMessages();
@@ -68,7 +85,7 @@ std::optional<std::string> runSteps(const std::string& version, Color chiseledGr
 
 void QuorvelLibrary::load() {
     loaded() = true;
-    lastError() = runSteps(LoadVersion, LoadChiseledGray);
+    lastError() = runSteps(LoadVersion, LoadChiseledGray, true);
 }
 
 void QuorvelLibrary::ensureLoaded() {
@@ -76,7 +93,7 @@ void QuorvelLibrary::ensureLoaded() {
 }
 
 void QuorvelLibrary::startUp(const std::string& version, Color chiseledGray) {
-    if (auto fault = runSteps(version, chiseledGray)) throw HostError(*fault);
+    if (auto fault = runSteps(version, chiseledGray, false)) throw HostError(*fault);
 }
 
 const std::optional<std::string>& QuorvelLibrary::startUpError() {

@@ -27,7 +27,9 @@ public:
     static constexpr const char* HandlerMarker = "addedByVelk";
 
     // The load-time start-up routine. A bitmap file that cannot be read does not stop the
-    // other steps; the fault is kept in `startUpError` and the dictionary keeps what it had.
+    // other steps; the fault is kept in `startUpError` and the dictionary keeps what it had,
+    // and it is said on standard error ("quorvel: bitmap file NAME not loaded: FAULT"), once
+    // for each distinct fault however often the library loads.
     static void load();
     // Runs `load` unless it has run already in this process.
     static void ensureLoaded();

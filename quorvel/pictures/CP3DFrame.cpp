@@ -3,6 +3,7 @@
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
+#include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/pictures/TextBuffer.h"
 
@@ -61,6 +62,26 @@ void CP3DFrame::contents(std::optional<std::string> title) {
     const Rectangle& r = rectangle();
     invalidateRect(Rectangle::originExtent(r.origin,
                                            {r.width(), font()->height() + TitleStripExtra}));
+}
+
+void CP3DFrame::style3D(std::string look) {
+    if (look == m_style3D) return;
+    m_style3D = std::move(look);
+    repaintLook();
+}
+
+void CP3DFrame::drawBorder(std::optional<bool> on) {
+    if (on == m_drawBorder) return;
+    m_drawBorder = on;
+    repaintLook();
+}
+
+void CP3DFrame::repaintLook() {
+    if (!isHandleOk()) return;
+    Window* owner = parent();
+    if (!owner || !owner->isHandleOk()) return invalidateRect();
+    const Point origin = UserLibrary::mapWindowPoints(handle(), owner->handle(), Point());
+    owner->invalidateRect(Rectangle::originExtent(origin, extent()));
 }
 
 // --- Drawing -------------------------------------------------------------------------------

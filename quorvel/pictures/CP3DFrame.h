@@ -26,17 +26,18 @@ public:
     // font's height + 10 pixels at the top) when the window exists.
     const std::optional<std::string>& contents() const { return m_contents; }
     void contents(std::optional<std::string> title);
-    // The look: "outline" (the default), "in" or "out". No repaint.
+    // The look: "outline" (the default), "in" or "out". A change on screen repaints the
+    // frame's area (see `repaintLook`).
     const std::string& style3D() const { return m_style3D; }
-    void style3D(std::string look) { m_style3D = std::move(look); }
+    void style3D(std::string look);
     void in() { style3D("in"); }
     void out() { style3D("out"); }
     void outline() { style3D("outline"); }
     host::Value cpStyle() const override { return host::Value::name(m_style3D); }
     // When exactly true, the `in` and `out` looks add a plain outline in the foreground
-    // colour. No repaint.
+    // colour. A change on screen repaints as `style3D:` does.
     const std::optional<bool>& drawBorder() const { return m_drawBorder; }
-    void drawBorder(std::optional<bool> on) { m_drawBorder = on; }
+    void drawBorder(std::optional<bool> on);
 
     void displayWithInRect(host::Pen& pen, const host::Rectangle& r) override;
 
@@ -60,6 +61,10 @@ protected:
 
 private:
     bool hasTitle() const { return m_contents && !m_contents->empty(); }
+    // The frame does not paint its inside, and the outline look fills a title strip that the
+    // others leave alone: so a new look on screen repaints the frame's whole area in its
+    // parent, which brings back the parent's background and the panes within.
+    void repaintLook();
     void displayRaisedOrSunken(host::Pen& pen, const host::Rectangle& frame);
     void displayGroupFrame(host::Pen& pen, const host::Rectangle& frame);
 

@@ -123,10 +123,11 @@ void CPBitmapButton::validate() {
 
 Point CPBitmapButton::suggestedSize() const {
     const Point text = font()->stringExtent(m_title.value_or(""));
-    if (!m_picture) return text + 10;
-    if (!m_title) return m_picture->extent() + 5;
-    return Point(std::max(text.x, m_picture->width()),
-                 text.y + Space + m_picture->height()) + 5;
+    const auto picture = Bitmap::drawable(m_picture);
+    if (!picture) return text + 10;
+    if (!m_title) return picture->extent() + 5;
+    return Point(std::max(text.x, picture->width()),
+                 text.y + Space + picture->height()) + 5;
 }
 
 // --- Pressing --------------------------------------------------------------------------------
@@ -266,7 +267,7 @@ void CPBitmapButton::drawFocusRect() {
 // --- Drawing ---------------------------------------------------------------------------------
 
 std::shared_ptr<Bitmap> CPBitmapButton::shownPicture() const {
-    return m_showingOnPicture ? m_onPicture : m_picture;
+    return Bitmap::drawable(m_showingOnPicture ? m_onPicture : m_picture);
 }
 
 Point CPBitmapButton::titleExtent() const {

@@ -67,19 +67,23 @@ void CPBitmapPane::displayWithInRect(Pen& pen, const Rectangle& r) {
     if (Window* owner = parent()) pen.fillColor(rect(), owner->backColor());
     pen.foreColor(foreColor());
     pen.backColor(backColor());
-    if (!m_contents) return;
+    // A picture the application released draws nothing.
+    const auto picture = Bitmap::drawable(m_contents);
+    if (!picture) return;
     if (isStretched())
-        pen.copyBitmapFromTo(*m_contents, m_contents->boundingBox(), Rectangle(Point(), r.extent()));
+        pen.copyBitmapFromTo(*picture, picture->boundingBox(), Rectangle(Point(), r.extent()));
     else
-        pen.copyBitmapFromAt(*m_contents, m_contents->boundingBox(), Point());
+        pen.copyBitmapFromAt(*picture, picture->boundingBox(), Point());
 }
 
 Point CPBitmapPane::suggestedSize() const {
-    return m_contents ? m_contents->extent() : SizeWithoutBitmap;
+    const auto picture = Bitmap::drawable(m_contents);
+    return picture ? picture->extent() : SizeWithoutBitmap;
 }
 
 bool CPBitmapPane::usesColor() const {
-    return m_contents && m_contents->isMono();
+    const auto picture = Bitmap::drawable(m_contents);
+    return picture && picture->isMono();
 }
 
 // --- Window messages ------------------------------------------------------------------------

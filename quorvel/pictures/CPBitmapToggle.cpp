@@ -1,5 +1,6 @@
 #include "quorvel/pictures/CPBitmapToggle.h"
 
+#include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/windows/WindowSystem.h"
@@ -61,14 +62,14 @@ void CPBitmapToggle::unHighlight() {
 }
 
 std::shared_ptr<Bitmap> CPBitmapToggle::shownPicture() const {
-    if (m_value && onPicture()) return onPicture();
+    if (m_value && Bitmap::drawable(onPicture())) return onPicture();
     return CPBitmapButton::shownPicture();
 }
 
 void CPBitmapToggle::displayWithInRectClipRect(Pen& pen, const Rectangle& r,
                                                const Rectangle& clip) {
     CPBitmapButton::displayWithInRectClipRect(pen, r, clip);
-    if (!m_value || onPicture()) return;
+    if (!m_value || Bitmap::drawable(onPicture())) return;
     PenStateScope paneCoordinates(pen, r.origin);
     pen.reverse(rect().insetBy(FaceInset));
 }

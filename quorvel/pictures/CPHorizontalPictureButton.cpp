@@ -37,7 +37,8 @@ Color CPHorizontalPictureButton::defaultBackColor() const {
 }
 
 int CPHorizontalPictureButton::pictureWidth() const {
-    return picture() ? picture()->width() : 0;
+    const auto shown = Bitmap::drawable(picture());
+    return shown ? shown->width() : 0;
 }
 
 Point CPHorizontalPictureButton::titleOrigin() const {
@@ -48,7 +49,7 @@ Point CPHorizontalPictureButton::titleOrigin() const {
 
 void CPHorizontalPictureButton::displayPictureInRect(Pen& pen, const Rectangle& r) {
     if (!picture()) return;
-    const std::shared_ptr<Bitmap>& shown = value() ? onPicture() : picture();
+    const std::shared_ptr<Bitmap> shown = Bitmap::drawable(value() ? onPicture() : picture());
     if (!shown) return;
     shown->displayAtWith({r.left(), floorDiv(extent().y - shown->height(), 2) + r.top()}, pen);
 }
@@ -89,9 +90,10 @@ void CPHorizontalPictureButton::redrawPicture() {
 void CPHorizontalPictureButton::highlight() {
     if (m_highlighted) return;
     m_highlighted = true;
-    if (!picture()) return;
+    const auto picture = Bitmap::drawable(this->picture());
+    if (!picture) return;
     const Rectangle shown = Rectangle::originExtent(
-        {0, floorDiv(extent().y - picture()->height(), 2)}, picture()->extent());
+        {0, floorDiv(extent().y - picture->height(), 2)}, picture->extent());
     doGraphics([this, &shown] { pen()->reverse(shown.insetBy(1)); });
 }
 
@@ -118,7 +120,8 @@ void CPHorizontalPictureButton::selection(bool on) {
 
 Point CPHorizontalPictureButton::suggestedSize() const {
     const Point text = title() ? font()->stringExtent(*title()) : Point();
-    const Point shown = picture() ? picture()->extent() : Point();
+    const auto picture = Bitmap::drawable(this->picture());
+    const Point shown = picture ? picture->extent() : Point();
     return Point(text.x + shown.x + Space, std::max(shown.y, text.y)) + SuggestedMargin;
 }
 

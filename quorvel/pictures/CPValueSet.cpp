@@ -1,6 +1,7 @@
 #include "quorvel/pictures/CPValueSet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -39,9 +40,9 @@ MethodTable::Method itemSetter(ItemSetter setter) {
     };
 }
 
-// A grid holds at least one cell and at most MaxCells, so that a size read from untrusted
-// builder text cannot exhaust memory.
-constexpr std::int64_t MaxCells = 1'000'000;
+// More cells than a screen can show one pixel each; a grid beyond it would only exhaust
+// memory (it holds an item per cell).
+constexpr std::int64_t MaxCells = 1 << 20;
 
 void requireSize(Point size) {
     if (size.x < 1 || size.y < 1 || std::int64_t{size.x} * size.y > MaxCells)
@@ -206,14 +207,44 @@ bool CPValueSet::inBounds(Point cell) const {
 
 template <typename Visit>
 void CPValueSet::forEachCell(Visit visit) const {
+    forEachCellIn({1, m_columnsRows.x, 1, m_columnsRows.y}, visit);
+}
+
+template <typename Visit>
+void CPValueSet::forEachCellIn(const CellRange& range, Visit visit) const {
     const Point size = cellExtent();
-    for (int c = 1; c <= m_columnsRows.x; ++c) {
-        for (int r = 1; r <= m_columnsRows.y; ++r) {
+    for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
+        for (int r = range.firstRow; r <= range.lastRow; ++r) {
             const Point cell{c, r};
             visit(cell, Rectangle::originExtent((cell - 1) * size, size),
                   m_cells[c - 1][r - 1]);
         }
     }
+}
+
+// Every cell draws only inside its own rectangle, so the cells that meet `area` are all that
+// a paint clipped to it must visit: the first and last column and row come from the cell
+// extent, in constant time whatever the size of the grid. Worked in 64 bits, as a clip given
+// by the caller may lie anywhere.
+CPValueSet::CellRange CPValueSet::cellsMeeting(const Rectangle& area) const {
+    const Point size = cellExtent();
+    if (area.isEmpty() || size.x <= 0 || size.y <= 0) return {1, 0, 1, 0};
+    // The 1-based index of the cell holding `at` on an axis counted from the pane's edge
+    // (floored).
+    auto indexAt = [](int at, int step) {
+        const std::int64_t d = at;
+        return (d >= 0 ? d / step : -((-d + step - 1) / step)) + 1;
+    };
+    auto first = [](std::int64_t index, int count) {
+        return static_cast<int>(std::clamp<std::int64_t>(index, 1, std::int64_t(count) + 1));
+    };
+    auto last = [](std::int64_t index, int count) {
+        return static_cast<int>(std::clamp<std::int64_t>(index, 0, count));
+    };
+    return {first(indexAt(area.left(), size.x), m_columnsRows.x),
+            last(indexAt(area.right() - 1, size.x), m_columnsRows.x),
+            first(indexAt(area.top(), size.y), m_columnsRows.y),
+            last(indexAt(area.bottom() - 1, size.y), m_columnsRows.y)};
 }
 
 // The strips that belong to no cell show the parent's colour; the selected cell is
@@ -240,11 +271,13 @@ void CPValueSet::drawCellFrame(Pen& pen, const Rectangle& cell) {
     pen.backColor(backColor());
 }
 
-// Bitmaps and texts are centred on the cell; a colour fills the face.
+// Bitmaps and texts are centred on the cell; a colour fills the face. A bitmap the
+// application has released draws nothing.
 void CPValueSet::drawItem(Pen& pen, const Value& item, const Rectangle& cell) {
     if (item.isAbsent()) return;
     if (item.isBitmap()) {
-        const auto& picture = item.asBitmap();
+        const auto picture = Bitmap::drawable(item.asBitmap());
+        if (!picture) return;
         picture->displayAtWith(cell.origin + (cell.extent() - picture->extent()).floorDivBy(2), pen);
     } else if (auto color = colorOf(item)) {
         pen.fillColor(cell.insetBy(FaceInset), *color);
@@ -257,9 +290,12 @@ void CPValueSet::drawItem(Pen& pen, const Value& item, const Rectangle& cell) {
     }
 }
 
+// What the pen may draw on limits the cells visited.
 void CPValueSet::drawOnAt(Pen& pen, Point origin) {
+    if (!pen.isBound()) return;
     PenStateScope paneCoordinates(pen, origin);
-    forEachCell([this, &pen](Point, const Rectangle& r, const Value& item) {
+    const CellRange shown = cellsMeeting(pen.clipBox());
+    forEachCellIn(shown, [this, &pen](Point, const Rectangle& r, const Value& item) {
         drawCellFrame(pen, r);
         ClipScope clip(pen, r.insetBy(FaceInset));
         drawItem(pen, item, r);
@@ -267,9 +303,11 @@ void CPValueSet::drawOnAt(Pen& pen, Point origin) {
 }
 
 void CPValueSet::drawOnAtClipRect(Pen& pen, Point origin, const Rectangle& canvasClip) {
+    if (!pen.isBound()) return;
     PenStateScope paneCoordinates(pen, origin);
     const Rectangle clip = canvasClip.moveBy(-origin);
-    forEachCell([this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
+    const CellRange shown = cellsMeeting(clip.intersect(pen.clipBox()));
+    forEachCellIn(shown, [this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
         {
             ClipScope frameClip(pen, clip);
             drawCellFrame(pen, r);
@@ -278,7 +316,7 @@ void CPValueSet::drawOnAtClipRect(Pen& pen, Point origin, const Rectangle& canva
         ClipScope faceClip(pen, r.insetBy(FaceInset).intersect(clip));
         drawItem(pen, item, r);
     });
-    forEachCell([this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
+    forEachCellIn(shown, [this, &pen, &clip](Point, const Rectangle& r, const Value& item) {
         if (!item.isBitmap()) return;
         ClipScope faceClip(pen, r.insetBy(FaceInset).intersect(clip));
         drawItem(pen, item, r);
@@ -382,12 +420,21 @@ void CPValueSet::button1DoubleClick(Point p) {
     event("doubleClickSelect");
 }
 
+// The arrows step from the selection in 64 bits: a selection stored far outside the grid
+// (up to the ends of the integers) names a cell outside it, (0, 0), never one that wrapped
+// round. Absent for a key that names no cell.
 std::optional<Point> CPValueSet::keyTarget(int virtualKey) const {
+    auto step = [this](int dx, int dy) -> std::optional<Point> {
+        const std::int64_t x = std::int64_t(m_selection.x) + dx;
+        const std::int64_t y = std::int64_t(m_selection.y) + dy;
+        if (x < 1 || x > m_columnsRows.x || y < 1 || y > m_columnsRows.y) return Point();
+        return Point(static_cast<int>(x), static_cast<int>(y));
+    };
     switch (virtualKey) {
-    case VK_UP: return m_selection + Point(0, -1);
-    case VK_DOWN: return m_selection + Point(0, 1);
-    case VK_LEFT: return m_selection + Point(-1, 0);
-    case VK_RIGHT: return m_selection + Point(1, 0);
+    case VK_UP: return step(0, -1);
+    case VK_DOWN: return step(0, 1);
+    case VK_LEFT: return step(-1, 0);
+    case VK_RIGHT: return step(1, 0);
     case VK_HOME: return Point(1, 1);
     case VK_END: return m_columnsRows;
     default: return std::nullopt;

@@ -34,7 +34,8 @@ public:
 
     // --- Grid and items (none repaints) ------------------------------------------------------
     // A new empty grid of the size; the selection goes back to (1, 1). HostError
-    // "Invalid value set size" unless both numbers are at least 1.
+    // "Invalid value set size" unless both numbers are at least 1 and the grid has at most
+    // 2^20 cells.
     void rowsColumns(int rows, int columns);
     host::Point columnsRows() const { return m_columnsRows; }
     // A grid of the new size keeping the items of the cells that lie in both; selects (1, 1).
@@ -113,13 +114,27 @@ private:
     const host::Value& itemAt(host::Point cell) const;
     void drawCellFrame(host::Pen& pen, const host::Rectangle& cell);
     void drawItem(host::Pen& pen, const host::Value& item, const host::Rectangle& cell);
-    // Visits the cells column by column, top to bottom, with their rectangles in the pane.
+    // Columns and rows from the first to the last, each counted from 1; empty when a last is
+    // below its first.
+    struct CellRange {
+        int firstColumn;
+        int lastColumn;
+        int firstRow;
+        int lastRow;
+    };
+    // Visits the cells column by column, top to bottom, with their rectangles in the pane:
+    // all of them, or those of a range.
     template <typename Visit>
     void forEachCell(Visit visit) const;
+    template <typename Visit>
+    void forEachCellIn(const CellRange& range, Visit visit) const;
+    // The cells whose rectangles (in the pane) meet `area`.
+    CellRange cellsMeeting(const host::Rectangle& area) const;
     // Moves the highlight with the pointer until the buttons are up; answers the cell it was
     // released on, (0, 0) off the grid.
     host::Point trackPointer();
-    // The cell a key names, or nullopt for keys that name none.
+    // The cell a key names, or nullopt for keys that name none and arrows that point off the
+    // grid.
     std::optional<host::Point> keyTarget(int virtualKey) const;
 
     Cells m_cells;

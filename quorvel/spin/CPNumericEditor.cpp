@@ -48,7 +48,10 @@ CPNumericEditor::CPNumericEditor() {
     fields({field});
 }
 
+// Without a field (after `fields:` with an empty list) the contents read 0 and characters,
+// Backspace and values set by program change nothing.
 std::int64_t CPNumericEditor::contents() const {
+    if (!currentField()) return 0;
     const SpinField& field = *currentField();
     if (field.value() == Value("-"))
         return std::max(std::min<std::int64_t>(0, max().value_or(0)), min().value_or(0));
@@ -56,10 +59,11 @@ std::int64_t CPNumericEditor::contents() const {
 }
 
 void CPNumericEditor::contents(std::int64_t v) {
-    currentField()->value(Value(static_cast<long long>(v)));
+    if (currentField()) currentField()->value(Value(static_cast<long long>(v)));
 }
 
 Value CPNumericEditor::characterInput(char32_t ch) {
+    if (!currentField()) return {};
     currentField()->characterInput(ch);
     contents();
     fireValueChanged();
@@ -67,7 +71,7 @@ Value CPNumericEditor::characterInput(char32_t ch) {
 }
 
 Value CPNumericEditor::controlKeyInput(char32_t ch) {
-    if (ch != static_cast<char32_t>(Bs)) return {};
+    if (ch != static_cast<char32_t>(Bs) || !currentField()) return {};
     currentField()->backspace();
     contents();
     fireValueChanged();

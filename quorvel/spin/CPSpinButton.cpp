@@ -76,61 +76,69 @@ void CPSpinButton::valueChanged() {
 }
 
 void CPSpinButton::increment() {
-    field().decrement();
+    if (SpinField* f = field()) f->decrement();
 }
 
 void CPSpinButton::decrement() {
-    field().increment();
+    if (SpinField* f = field()) f->increment();
 }
 
 // --- List and choice ----------------------------------------------------------------------------
 
 const Value& CPSpinButton::contents() const {
-    return field().choices();
+    static const Value none;
+    return field() ? field()->choices() : none;
 }
 
 void CPSpinButton::contents(const Value& list) {
-    field().choices(list);
+    if (!field()) return;
+    field()->choices(list);
     if (isHandleOk()) invalidateRect();
 }
 
 std::int64_t CPSpinButton::selection() const {
-    return field().integerValue();
+    return field() ? field()->integerValue() : 0;
 }
 
 std::int64_t CPSpinButton::indexOf(const Value& indexOrItem) const {
-    const int count = field().choiceCount();
+    const int count = field() ? field()->choiceCount() : 0;
     if (indexOrItem.isInteger()) {
         const std::int64_t index = indexOrItem.asInteger();
         if (index < 1 || index > count)
-            throw HostError("Selection out of range: " + indexOrItem.printString());
+            throw HostError::inOperation(
+                "selection:", className(), "Selection out of range: " + ErrorText::quote(indexOrItem));
         return index;
     }
     for (int i = 1; i <= count; ++i)
-        if (field().choices().items()[static_cast<std::size_t>(i - 1)] == indexOrItem) return i;
-    throw HostError("Not among the choices: " + indexOrItem.printString());
+        if (field()->choices().items()[static_cast<std::size_t>(i - 1)] == indexOrItem) return i;
+    throw HostError::inOperation("selection:", className(),
+                                 "Not among the choices: " + ErrorText::quote(indexOrItem));
 }
 
+// `indexOf` fails for an empty list, so past it there is a field.
 void CPSpinButton::selection(const Value& indexOrItem) {
-    field().value(Value(static_cast<long long>(indexOf(indexOrItem))));
+    const std::int64_t index = indexOf(indexOrItem);
+    field()->value(Value(static_cast<long long>(index)));
 }
 
 Value CPSpinButton::selectedItem() const {
     const std::int64_t index = selection();
-    if (index < 1 || index > field().choiceCount()) return {};
-    return field().choices().items()[static_cast<std::size_t>(index - 1)];
+    if (index < 1 || index > (field() ? field()->choiceCount() : 0)) return {};
+    return field()->choices().items()[static_cast<std::size_t>(index - 1)];
 }
 
 // --- Justification --------------------------------------------------------------------------------
 
 void CPSpinButton::justification(const std::string& name) {
     if (name != "left" && name != "right" && name != "center") throw HostError(InvalidJustification);
-    field().justification(name);
+    if (!field()) return;
+    field()->justification(name);
     if (isHandleOk()) invalidateRect();
 }
 
 Value CPSpinButton::cpStyle() const {
-    const auto& justification = field().justification();
+    if (!field()) return Value::name("leftJustified");
+    const auto& justification = field()->justification();
     if (!justification || *justification == "left") return Value::name("leftJustified");
     if (*justification == "right") return Value::name("rightJustified");
     if (*justification == "center") return Value::name("centered");
@@ -145,8 +153,8 @@ CPSubPane::Names CPSpinButton::styles() const {
 
 void CPSpinButton::copySpecificsTo(CPSubPane& other) const {
     auto* button = dynamic_cast<CPSpinButton*>(&other);
-    if (!button) return;
-    button->field().justification(field().justification());
+    if (!button || !field() || !button->field()) return;
+    button->field()->justification(field()->justification());
     button->contents(copyOfList(contents()));
 }
 

@@ -66,7 +66,9 @@ protected:
     void fireValueChanged() override;
 
 private:
-    SpinField& field() const { return *currentField(); }
+    // The one field, or nullptr after `fields:` with an empty list: then every operation
+    // answers as for an empty list and changes nothing.
+    SpinField* field() const { return currentField().get(); }
     std::int64_t indexOf(const host::Value& indexOrItem) const;
 };
 

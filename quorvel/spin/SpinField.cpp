@@ -9,6 +9,7 @@
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/interface/Terminal.h"
+#include "quorvel/host/objects/CaseFolding.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {
@@ -19,8 +20,11 @@ namespace {
 
 constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
-char32_t upperCase(char32_t c) {
-    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+
+// Whether an item's text starts with the typed letter, ignoring case for every letter that
+// has one (whatever the process locale).
+bool startsWithLetter(const std::u32string& text, char32_t letter) {
+    return !text.empty() && CaseFolding::sameLetter(text.front(), letter);
 }
 
 bool isDigit(char32_t c) {
@@ -167,10 +171,15 @@ void SpinField::losingFocus() {
 
 // --- Stepping ------------------------------------------------------------------------------
 
+// A stored index outside the list (set by program, up to the ends of the 64-bit range) counts
+// as just past the list's nearer end, so that a step comes back into the list without
+// overflowing: Up from beyond the end wraps to the first item, Down to the last.
 void SpinField::stepChoice(int delta) {
     const int count = choiceCount();
     if (count == 0) return;
-    std::int64_t index = m_value.isInteger() ? m_value.asInteger() + delta : 1;
+    std::int64_t index = m_value.isInteger()
+                             ? std::clamp<std::int64_t>(m_value.asInteger(), 0, count + 1) + delta
+                             : 1;
     if (index > count) index = 1;
     if (index < 1) index = count;
     value(Value(static_cast<long long>(index)));
@@ -206,11 +215,11 @@ void SpinField::chooseByInitial(char32_t ch) {
     for (int tried = 0; tried < count; ++tried) {
         index = index >= count ? 1 : index + 1;
         const std::u32string text = decodeUtf8(choiceText(index));
-        if (!text.empty() && upperCase(text.front()) == upperCase(ch)) break;
+        if (startsWithLetter(text, ch)) break;
         if (index == start) break;
     }
     const std::u32string text = decodeUtf8(choiceText(index));
-    if (text.empty() || upperCase(text.front()) != upperCase(ch)) index = start;
+    if (!startsWithLetter(text, ch)) index = start;
     value(Value(static_cast<long long>(index)));
 }
 

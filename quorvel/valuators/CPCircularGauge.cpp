@@ -25,25 +25,32 @@ Color CPCircularGauge::defaultBackColor() const {
     return UserLibrary::getSysColor(SystemColors::Window);
 }
 
+// The gauge is drawn off screen and copied in one piece, so that it never flickers. The
+// picture covers only the part of the gauge that both the clip and the tool's clip box let
+// through: a gauge far larger than its window costs what the window shows, not a picture of
+// its whole extent.
 void CPCircularGauge::displayWithInRectClipRect(Pen& pen, const Rectangle& box,
                                                 const Rectangle& clip) {
     const Rectangle r = rect();
+    const Rectangle visible = clip.intersect(pen.clipBox()).moveBy(Point() - box.origin);
+    const Rectangle shown = Rectangle(Point(), r.extent()).intersect(visible);
+    if (shown.width() <= 0 || shown.height() <= 0) return;
     const int angle = filledAngle();
     const Point semiAxes = r.extent().floorDivBy(2);
     const Point centre = r.center();
 
-    auto picture = Bitmap::screenExtent(r.extent());
+    auto picture = Bitmap::screenExtent(shown.extent());
     Pen& tool = *picture->pen();
-    tool.fillColor(picture->boundingBox(), backColor());
+    tool.setViewportOrg(Point() - shown.origin);
+    tool.fillColor(shown, backColor());
     drawPie(tool, centre, semiAxes, foreColor(), StartAngle, angle);
     if (angle != FullTurn)
         drawPie(tool, centre, semiAxes, backColor(), StartAngle + angle, FullTurn - angle);
     tool.foreColor(ClrBlack);
     tool.ellipseMinor(semiAxes.x, semiAxes.y);
-    displayPercentageWithInRectClipRect(tool, Rectangle(Point(), r.extent()),
-                                        Rectangle(Point(), clip.extent()));
+    displayPercentageWithInRectClipRect(tool, Rectangle(Point(), r.extent()), shown);
 
-    picture->displayAtWith(box.origin, pen);
+    picture->displayAtWith(box.origin + shown.origin, pen);
     picture->release();
 }
 

@@ -19,7 +19,8 @@ int CPHorizontalSlider::travel() const {
 }
 
 int CPHorizontalSlider::valueAtThumbPosition(Point p) const {
-    return valueAtOffset(p.x - 2, travel());
+    // Point arithmetic saturates: a point at the end of the int range stays beyond the track.
+    return valueAtOffset((p - Point(2, 2)).x, travel());
 }
 
 void CPHorizontalSlider::button2StillDown(Point p) {

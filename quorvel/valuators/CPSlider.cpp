@@ -123,16 +123,23 @@ void CPSlider::button1Down(Point p) {
 
 Point CPSlider::dragFormOriginConstrainedBy(const Bitmap& bitmap, Point origin,
                                             const Rectangle& bounds) {
+    // A valueChanging handler may rebuild the pane's thumb (disable, backColor:, a resize) or
+    // release it (close): dragging the pane's own thumb therefore draws, at every step, the
+    // thumb the pane has then, and nothing once it has none. Any other bitmap is the caller's.
+    const bool ownThumb = &bitmap == m_thumbBitmap.get();
+    auto picture = [&]() -> const Bitmap* { return ownThumb ? m_thumbBitmap.get() : &bitmap; };
     Rectangle shown = Rectangle::originExtent(origin, bitmap.extent());
     const Point grab = mouseLocation() - shown.origin;
     auto step = [&] {
-        const Point p = constrain(mouseLocation() - grab, shown.extent(), bounds);
+        const Bitmap* current = picture();
+        const Point extent = current ? current->extent() : shown.extent();
+        const Point p = constrain(mouseLocation() - grab, extent, bounds);
         if (p == shown.origin) return;
-        const Rectangle next = shown.moveTo(p);
+        const Rectangle next = Rectangle::originExtent(p, extent);
         doGraphics([&] {
             for (const Rectangle& uncovered : shown.nonIntersections(next))
                 pen()->fillColor(uncovered, backColor());
-            bitmap.displayAtWith(p, *pen());
+            if (current) current->displayAtWith(p, *pen());
         });
         shown = next;
         valuePrivate(pointToValue(p));

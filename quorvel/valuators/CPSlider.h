@@ -78,7 +78,8 @@ public:
     // One step of the right-button stepping, towards `p`.
     virtual void button2StillDown(host::Point p) = 0;
     // Moves `bitmap`, placed at `origin`, with the mouse within `bounds` until the buttons are
-    // released, painting only the parts it uncovers and firing `valueChanging` at each new
+    // released (the pane's own thumb as it is at each step: a handler may rebuild it),
+    // painting only the parts it uncovers and firing `valueChanging` at each new
     // position. Answers the bitmap's final top-left corner. The value is left absent, so that
     // the assignment that follows always counts as a change.
     host::Point dragFormOriginConstrainedBy(const host::Bitmap& bitmap, host::Point origin,

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel {
@@ -34,11 +35,24 @@ MethodTable::Method integerWriter(Result (CPValuator::*writer)(std::optional<int
     };
 }
 
+// A setting `name` of another pane taken over by `target` (mutateSpecificsFrom:): an integer
+// or absent. Anything else (a toggle's `value` is a boolean) is an error naming the setting,
+// the pane it came from and the one it was for.
+std::optional<int> settingOf(Object& other, const char* name, const CPValuator& target) {
+    const Value setting = other.perform(name);
+    if (setting.isAbsent() || setting.isInteger()) return optionalInteger(setting);
+    throw HostError::inOperation(
+        "mutateSpecificsFrom:", target.className(),
+        std::string("the setting ") + name + " of " + ErrorText::withArticle(other.className()) +
+            " is " + ErrorText::quote(setting) + ", not an integer");
+}
+
 // `min` of another pane, or its `minimum` (and the same for the maximum): absent when it
 // answers neither or answers absent.
-std::optional<int> boundOf(Object& other, const char* name, const char* longName) {
-    if (other.respondsTo(name)) return optionalInteger(other.perform(name));
-    if (other.respondsTo(longName)) return optionalInteger(other.perform(longName));
+std::optional<int> boundOf(Object& other, const char* name, const char* longName,
+                           const CPValuator& target) {
+    if (other.respondsTo(name)) return settingOf(other, name, target);
+    if (other.respondsTo(longName)) return settingOf(other, longName, target);
     return std::nullopt;
 }
 
@@ -139,6 +153,7 @@ int CPValuator::scaledValue(int extent) const {
 }
 
 int CPValuator::valueAtOffset(int offset, int extent) const {
+    if (extent <= 0) return min();
     const std::int64_t range = std::int64_t(max()) - min();
     return saturated(floorDiv64(std::int64_t(offset) * range, extent) + min());
 }
@@ -191,10 +206,10 @@ void CPValuator::copySpecificsTo(CPSubPane& other) const {
 
 void CPValuator::mutateSpecificsFrom(Object& other) {
     initialize();
-    min(boundOf(other, "min", "minimum"));
-    max(boundOf(other, "max", "maximum"));
+    min(boundOf(other, "min", "minimum", *this));
+    max(boundOf(other, "max", "maximum", *this));
     if (other.respondsTo("value"))
-        value(optionalInteger(other.perform("value")));
+        value(settingOf(other, "value", *this));
     else
         value(min());
 }

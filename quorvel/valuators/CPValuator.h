@@ -64,7 +64,8 @@ public:
     // The other way: the value an offset within 0..extent means, (offset * (max - min)) //
     // extent + min, not clamped to the bounds but kept within the integers (an offset before
     // the track's start on a range that begins near the smallest integer must not wrap round
-    // to a large value). Needs a positive extent.
+    // to a large value). A track of no length (extent 0 or less) has no offsets to read: every
+    // offset then means the minimum, the end where `scaledValue` puts any value.
     int valueAtOffset(int offset, int extent) const;
     // A wide intermediate result kept within the integers.
     static int saturated(std::int64_t v);

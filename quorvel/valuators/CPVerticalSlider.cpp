@@ -29,7 +29,8 @@ int CPVerticalSlider::travel() const {
 }
 
 int CPVerticalSlider::valueAtThumbPosition(Point p) const {
-    const int t = valueAtOffset(p.y - 2, travel());
+    // Point arithmetic saturates: a point at the end of the int range stays beyond the track.
+    const int t = valueAtOffset((p - Point(2, 2)).y, travel());
     return saturated(std::int64_t(max()) - (std::int64_t(t) - min()));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/PaneClasses.h"
+#include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/foundation/BuilderTextError.h"
 #include "quorvel/foundation/BuilderTextReader.h"
 #include "quorvel/foundation/CPSubPane.h"
@@ -24,7 +24,7 @@ class BuilderTextReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QuorvelLibrary::ensureLoaded();
-        PaneClasses::registerAll();
+        PaneCatalogue::registerClasses();
     }
 };
 
@@ -155,7 +155,7 @@ class BuilderTextReaderBadInput : public ::testing::TestWithParam<BadInput> {
 protected:
     static void SetUpTestSuite() {
         QuorvelLibrary::ensureLoaded();
-        PaneClasses::registerAll();
+        PaneCatalogue::registerClasses();
     }
 };
 

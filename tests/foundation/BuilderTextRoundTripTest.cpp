@@ -1,7 +1,8 @@
 // Every pane class of the library, configured away from its defaults in every kind of setting
 // it writes, survives builder text: write, read back into a new pane, write again; the two
 // texts are the same and the two panes answer the same to every setting. The table is checked
-// against the registry's pane classes, so a class added to the library without a row fails.
+// against the pane catalogue and the registry's pane classes, so a class added to the library
+// without a row fails.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/PaneClasses.h"
+#include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/foundation/BuilderTextReader.h"
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/CPSubPane.h"
@@ -154,7 +155,7 @@ class BuilderTextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
 protected:
     static void SetUpTestSuite() {
         QuorvelLibrary::ensureLoaded();
-        PaneClasses::registerAll();
+        PaneCatalogue::registerClasses();
     }
 
     static std::shared_ptr<CPSubPane> newPane(const std::string& className) {
@@ -204,16 +205,20 @@ INSTANTIATE_TEST_SUITE_P(EveryPaneClass, BuilderTextRoundTrip,
                              return info.param.className;
                          });
 
-TEST(BuilderTextRoundTripTable, HasOneRowPerPaneClassOfTheRegistry) {
+TEST(BuilderTextRoundTripTable, HasOneRowPerPaneClass) {
     QuorvelLibrary::ensureLoaded();
-    PaneClasses::registerAll();
-    std::set<std::string> paneClasses;
-    for (const std::string& name : host::Registry::global().classNames())
-        if (std::dynamic_pointer_cast<CPSubPane>(host::Registry::global().newInstanceOf(name)))
-            paneClasses.insert(name);
+    PaneCatalogue::registerClasses();
     std::set<std::string> rows;
     for (const RoundTripCase& row : roundTripCases()) rows.insert(row.className);
-    EXPECT_EQ(rows, paneClasses);
+
+    std::set<std::string> catalogued;
+    for (const PaneCatalogue::Entry& entry : PaneCatalogue::entries()) catalogued.insert(entry.className);
+    EXPECT_EQ(rows, catalogued);
+
+    // A pane class in the registry that the catalogue lacks is missed no less.
+    for (const std::string& name : host::Registry::global().classNames())
+        if (std::dynamic_pointer_cast<CPSubPane>(host::Registry::global().newInstanceOf(name)))
+            EXPECT_EQ(rows.count(name), 1u) << name << " has no round-trip row";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "PaneFixture.h"
 #include "PaneTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
@@ -18,7 +19,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::PaneFixture;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -89,12 +90,12 @@ TEST_F(CPSubPaneTest, DisableTwiceThenEnableRestoresTheFirstColour) {
 
 TEST_F(CPSubPaneTest, EnableOnAPaneNeverDisabledDoesNotRepaint) {
     auto pane = place(CPSubPane::pObject(), {10, 10, 60, 40});
-    ASSERT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    ASSERT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     pane->enable();
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    EXPECT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     EXPECT_FALSE(pane->properties11().has_value());
     pane->disable();
-    EXPECT_FALSE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    EXPECT_FALSE(HostAccess::updateRegion(*pane).isEmpty());
 }
 
 TEST_F(CPSubPaneTest, ReframeRunsOnlyForARealChangeOfSize) {
@@ -323,6 +324,17 @@ TEST_F(CPSubPaneTest, CurrentClipRectIsTheAreaBeingPainted) {
     EXPECT_EQ(pane->clips, std::vector<Rectangle>{Rectangle(5, 6, 50, 45)});
 }
 
+// Between paints the pane's graphics tool is bound to no device: the clip is the empty
+// rectangle, before the window exists, while it is open and after it is closed.
+TEST_F(CPSubPaneTest, CurrentClipRectIsEmptyBetweenPaints) {
+    auto pane = std::make_shared<CPSubPane>();
+    EXPECT_EQ(pane->currentClipRect(), Rectangle());
+    place(pane, {30, 20, 130, 70});
+    EXPECT_EQ(pane->currentClipRect(), Rectangle());
+    pane->close();
+    EXPECT_EQ(pane->currentClipRect(), Rectangle());
+}
+
 TEST_F(CPSubPaneTest, BuilderDefaults) {
     auto pane = CPSubPane::pObject();
     auto other = CPSubPane::pObject();
@@ -330,9 +342,8 @@ TEST_F(CPSubPaneTest, BuilderDefaults) {
     pane->readSpecificsFrom(*other);
     EXPECT_EQ(other->foreColor(), ClrRed);
     EXPECT_FALSE(pane->propertyAt("foreColor").isPresent());
-    std::ostringstream text;
-    pane->storeSpecificsOnIndentString(text, "    ");
-    EXPECT_EQ(text.str(), "");
+    const std::string text = builderText(*pane, "    ");
+    EXPECT_EQ(text, "");
     EXPECT_EQ(CPSubPane::supportedEvents(), (CPSubPane::EventNames{"getContents", "getPopupMenu"}));
     EXPECT_EQ(pane->attributeEditor(), nullptr);  // the builder has not registered its classes
     Registry::global().registerClass(CPSubPane::HostAttributeEditor, [] {

@@ -4,18 +4,18 @@
 
 #include <memory>
 
+#include "kit/HostAccess.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
 #include "quorvel/host/windows/MainWindow.h"
 #include "quorvel/host/interface/Notifier.h"
-#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::testing {
 
-// A clean window system with the library started and an open main window to put panes in.
+// A fresh host with the library started and an open main window to put panes in.
 class PaneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::WindowSystem::reset();
+        HostAccess::freshHost();
         QuorvelLibrary::load();
         window = std::make_shared<host::MainWindow>();
         window->frame(host::Rectangle(0, 0, 300, 200));
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         window->close();
-        host::WindowSystem::reset();
+        HostAccess::freshHost();
     }
 
     // Adds a pane at a rectangle of the main window and opens it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,4 +81,27 @@ TEST_F(QuorvelLibraryTest, UnreadableBitmapFileStopsNoOtherStartUpStep) {
     fs::remove_all(directory);
     QuorvelLibrary::load();
     EXPECT_FALSE(QuorvelLibrary::startUpError().has_value());
+}
+
+// A bitmap file that fails while the library loads is said on standard error, naming the
+// file and the fault, once however often the library loads; startUpError keeps it too.
+TEST_F(QuorvelLibraryTest, FailingBitmapFileIsSaidOnceOnStandardError) {
+    namespace fs = std::filesystem;
+    const fs::path directory =
+        fs::temp_directory_path() / ("quorvel-said-once-" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+    std::ofstream(directory / "system.bdt") << "damaged";
+    ::setenv("QUORVEL_RESOURCES", directory.c_str(), 1);
+    ::testing::internal::CaptureStderr();
+    QuorvelLibrary::load();
+    QuorvelLibrary::load();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("QUORVEL_RESOURCES");
+    fs::remove_all(directory);
+    const std::string fault = QuorvelLibrary::startUpError().value_or("");
+    ASSERT_NE(fault.find("system.bdt"), std::string::npos);
+    EXPECT_NE(said.find("system.bdt"), std::string::npos) << said;
+    EXPECT_NE(said.find(fault.substr(fault.find("system.bdt"))), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    QuorvelLibrary::load();
 }

@@ -5,21 +5,20 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/ExternalMemory.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/windows/InputScript.h"
 #include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/pictures/CP3DFrame.h"
 #include "quorvel/pictures/CPBitmapButton.h"
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::builderText;
-using quorvel::testing::inkBox;
-using quorvel::testing::picture;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -33,10 +32,9 @@ std::shared_ptr<CP3DFrame> frameOfExtent(Point extent) {
 
 bool samePixels(const Bitmap& a, const Bitmap& b) {
     if (a.extent() != b.extent()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.surface().pixel(x, y) != b.surface().pixel(x, y)) return false;
-    return true;
+    return quorvel::testing::countWhere(a.boundingBox(), [&](int x, int y) {
+               return a.surface().pixel(x, y) != b.surface().pixel(x, y);
+           }) == 0;
 }
 
 }  // namespace
@@ -126,9 +124,9 @@ TEST_F(CP3DFrameTest, TitleChangeRepaintsOnlyTheTitleStrip) {
     EXPECT_EQ(detached->contents(), "Stored");
 
     auto frame = place(std::make_shared<CP3DFrame>(), {10, 10, 130, 90});
-    ASSERT_TRUE(WindowSystem::current().updateRegion(frame->handle()).isEmpty());
+    ASSERT_TRUE(HostAccess::updateRegion(*frame).isEmpty());
     frame->contents("Title");
-    const Region invalid = WindowSystem::current().updateRegion(frame->handle());
+    const Region invalid = HostAccess::updateRegion(*frame);
     EXPECT_TRUE(invalid.sameArea(Region(Rectangle(0, 0, 120, frame->font()->height() + 10))));
 }
 
@@ -206,4 +204,71 @@ TEST_F(CP3DFrameTest, BuilderCopiesOnlyTheLook) {
     EXPECT_EQ(target.mutationTypes(), (CPSubPane::Names{"GroupBox", "CP3DFrame", "StaticBox"}));
     EXPECT_TRUE(target.staysToBack());
     EXPECT_EQ(builderText(source), "");
+}
+
+namespace {
+
+// A pane that paints itself in one colour.
+class SolidPane : public CPSubPane {
+public:
+    std::string className() const override { return "SolidPane"; }
+    void displayWithInRect(Pen& pen, const Rectangle& r) override {
+        pen.fillColor(Rectangle::originExtent(r.origin, extent()), ClrRed);
+    }
+};
+
+}  // namespace
+
+// The frame stays behind its siblings whether it was created before or after them, so the
+// panes it surrounds show and take the clicks.
+TEST_F(CP3DFrameTest, FrameStaysBehindItsSiblingsWhateverTheCreationOrder) {
+    for (bool frameFirst : {true, false}) {
+        SCOPED_TRACE(frameFirst ? "frame first" : "frame last");
+        std::shared_ptr<CP3DFrame> frame;
+        if (frameFirst) frame = place(std::make_shared<CP3DFrame>(), {10, 10, 200, 150});
+        auto inside = place(std::make_shared<SolidPane>(), {30, 40, 90, 70});
+        auto other = place(std::make_shared<SolidPane>(), {100, 40, 160, 70});
+        if (!frameFirst) frame = place(std::make_shared<CP3DFrame>(), {10, 10, 200, 150});
+        Notifier::run();
+        EXPECT_EQ(UserLibrary::getWindowRelationship(frame->handle(), GW_HWNDNEXT), NullHandle);
+        EXPECT_EQ(screenPixel(*inside, {30, 15}), ClrRed);
+        EXPECT_EQ(screenPixel(*other, {30, 15}), ClrRed);
+        for (Window* pane : {static_cast<Window*>(frame.get()), static_cast<Window*>(inside.get()),
+                             static_cast<Window*>(other.get())})
+            window->removeSubpane(*pane);
+    }
+}
+
+// Changing the look of a frame on screen repaints it: afterwards it looks as a frame that
+// had the new look from the start (no title strip or line of the old look is left).
+TEST_F(CP3DFrameTest, LookChangeOnScreenLeavesNothingOfTheOldLook) {
+    struct Case {
+        const char* from;
+        std::optional<bool> fromBorder;
+        const char* to;
+        std::optional<bool> toBorder;
+    };
+    const Case cases[] = {{"outline", std::nullopt, "in", std::nullopt},
+                          {"outline", std::nullopt, "out", true},
+                          {"in", true, "in", false},
+                          {"out", std::nullopt, "outline", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        auto changed = place(std::make_shared<CP3DFrame>(), {10, 10, 130, 90});
+        changed->contents("Title");
+        changed->perform(c.from);
+        changed->drawBorder(c.fromBorder);
+        auto fresh = std::make_shared<CP3DFrame>();   // the new look from the start
+        fresh->contents("Title");
+        fresh->perform(c.to);
+        fresh->drawBorder(c.toBorder);
+        auto expected = place(fresh, {150, 10, 270, 90});
+        Notifier::run();
+        changed->perform(c.to);
+        changed->drawBorder(c.toBorder);
+        Notifier::run();
+        EXPECT_EQ(screenShot(*changed), screenShot(*expected));
+        window->removeSubpane(*changed);
+        window->removeSubpane(*expected);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "PictureTestKit.h"
 #include "foundation/PaneFixture.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/InputScript.h"
@@ -14,10 +15,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::builderText;
-using quorvel::testing::screenPixel;
-using quorvel::testing::solidBitmap;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -126,9 +124,9 @@ TEST_F(CPBitmapPaneTest, NewContentsRepaintTheWholePaneOnceTheWindowExists) {
     EXPECT_EQ(detached->contents(), red);
 
     auto pane = place(std::make_shared<CPBitmapPane>(), {10, 10, 40, 30});
-    ASSERT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    ASSERT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     pane->contents(red);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+    EXPECT_TRUE(HostAccess::updateRegion(*pane)
                     .sameArea(Region(Rectangle(0, 0, 30, 20))));
     Notifier::run();
     EXPECT_EQ(screenPixel(*pane, {2, 2}), ClrRed);

@@ -16,14 +16,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::builderText;
-using quorvel::testing::differenceBox;
-using quorvel::testing::inkBox;
-using quorvel::testing::picture;
-using quorvel::testing::screenPixel;
-using quorvel::testing::screenShot;
-using quorvel::testing::solidBitmap;
+using namespace quorvel::testing;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::PaneFixture;
-using quorvel::testing::Probe;
-using quorvel::testing::builderText;
-using quorvel::testing::differenceBox;
-using quorvel::testing::inkBox;
-using quorvel::testing::picture;
-using quorvel::testing::screenPixel;
-using quorvel::testing::screenShot;
-using quorvel::testing::solidBitmap;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -286,6 +279,21 @@ TEST_F(CPValueSetTest, ResizingTheGridKeepsTheCommonCellsAndSelectsTheFirst) {
     EXPECT_TRUE(set->cellAt({1, 1}).isAbsent());
 }
 
+// A grid holds an item per cell: a size whose cells memory cannot hold is refused as a bad
+// size (the value set keeps its grid), not answered by running out of memory.
+TEST_F(CPValueSetTest, GridsOfMoreCellsThanAScreenHasPixelsAreRefused) {
+    const std::vector<Point> sizes = {{24, 2147483646}, {2147483647, 2147483647},
+                                      {65536, 65536}, {1, (1 << 20) + 1}};
+    for (Point size : sizes) {
+        EXPECT_THROW(set->rowsColumns(size.y, size.x), HostError) << size.x << " x " << size.y;
+        EXPECT_THROW(set->columnsRows(size), HostError) << size.x << " x " << size.y;
+        EXPECT_THROW(set->perform("rows:columns:", {Value(size.y), Value(size.x)}), HostError);
+    }
+    EXPECT_EQ(set->columnsRows(), Point(2, 2));
+    set->rowsColumns(5000, 40);
+    EXPECT_EQ(set->columnsRows(), Point(40, 5000));
+}
+
 TEST_F(CPValueSetTest, BadSizesAndCellsAreRefusedAndNarrowCellsHitNothing) {
     EXPECT_THROW(set->rowsColumns(0, 3), HostError);
     EXPECT_THROW(set->columnsRows({2, -1}), HostError);
@@ -330,4 +338,94 @@ TEST_F(CPValueSetTest, BuilderTextWritesEveryCellThatCanBeNamedColumnByColumn) {
     EXPECT_EQ(builderText(copy, "  "), builderText(grid, "  "));
     grid.cellAtPut({1, 1}, Value("changed"));
     EXPECT_EQ(copy.cellAt({1, 1}), Value(ClrWhite));
+}
+
+// A selection far outside the grid (stored by program) names no cell for the arrows: they
+// change nothing and fire nothing, at the very ends of the integers too.
+TEST_F(CPValueSetTest, ArrowsFromASelectionFarOutsideTheGridChangeNothing) {
+    constexpr int Low = std::numeric_limits<int>::min();
+    constexpr int High = std::numeric_limits<int>::max();
+    set->setFocus();
+    std::int64_t t = start;
+    for (Point from :
+         {Point(Low, 1), Point(1, Low), Point(High, 1), Point(1, High), Point(Low, High)}) {
+        for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+            SCOPED_TRACE(cellName(from) + " key " + std::to_string(key));
+            set->selection(from);
+            events.clear();
+            t += 100;
+            Notifier::script().at(t).key(key);
+            Notifier::run();
+            EXPECT_EQ(set->selection(), from);
+            EXPECT_TRUE(events.empty());
+        }
+    }
+}
+
+namespace {
+
+// An item shown as text that counts how often it is asked for its text, that is drawn.
+class CountedItem : public Object {
+public:
+    explicit CountedItem(int& draws) : m_draws(draws) {}
+    std::string className() const override { return "CountedItem"; }
+    void printOn(std::ostream& os) const override {
+        ++m_draws;
+        os << "x";
+    }
+
+private:
+    int& m_draws;
+};
+
+}  // namespace
+
+// Painting walks only the cells that the clip exposes, and draws them exactly as a full
+// paint does.
+TEST_F(CPValueSetTest, PaintingDrawsOnlyTheCellsTheClipExposes) {
+    int draws = 0;
+    CPValueSet grid;
+    grid.rectanglePrivate(Rectangle(0, 0, 203, 104));   // cells of 20 x 10, strips beyond
+    grid.rowsColumns(10, 10);
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            grid.cellAtPut({c, r}, Value(std::make_shared<CountedItem>(draws)));
+    grid.selection({0, 0});
+    const auto whole = picture(grid);
+    struct Case {
+        Rectangle clip;
+        int cells;
+    };
+    const Case cases[] = {
+        {{45, 25, 65, 38}, 4},     // columns 3 and 4, rows 3 and 4
+        {{40, 20, 60, 30}, 1},     // exactly cell (3, 3)
+        {{0, 0, 203, 104}, 100},
+        {{199, 99, 203, 104}, 1},  // the last cell's corner and the strips beyond
+        {{200, 100, 203, 104}, 0}, // the strips alone
+        {{-50, -50, 0, 0}, 0},
+        {{30, 30, 30, 60}, 0},     // empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip.printString());
+        for (bool byPen : {false, true}) {
+            auto shot = Bitmap::screenExtent(grid.extent());
+            Pen& pen = *shot->pen();
+            pen.fillColor(shot->boundingBox(), 0x00FFFFFF);
+            draws = 0;
+            if (byPen) {
+                const RegionHandle region = pen.setClipRect(c.clip);
+                grid.drawOnAt(pen, {});
+                pen.destroyRegion(region);
+            } else {
+                grid.drawOnAtClipRect(pen, {}, c.clip);
+            }
+            EXPECT_EQ(draws, c.cells) << (byPen ? "pen clip" : "clip rectangle");
+            const Rectangle inside = c.clip.intersect(grid.rect());
+            for (int y = inside.top(); y < inside.bottom(); ++y)
+                for (int x = inside.left(); x < inside.right(); ++x)
+                    ASSERT_EQ(shot->surface().pixel(x, y), whole->surface().pixel(x, y))
+                        << x << "," << y << (byPen ? " pen clip" : " clip rectangle");
+        }
+    }
+    EXPECT_EQ(Pen::liveRegionCount(), 0);
 }

@@ -9,8 +9,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -225,18 +224,16 @@ TEST(CPDateEditorSettings, SeparatorChangesBothSeparatorFields) {
 
 TEST(CPDateEditorBuilder, WritesOnlyWhatDiffersFromTheDefaults) {
     CPDateEditor editor;
-    std::ostringstream defaults;
-    editor.storeSpecificsOnIndentString(defaults, "    ");
-    EXPECT_EQ(defaults.str(), "");
+    const std::string defaults = builderText(editor, "    ");
+    EXPECT_EQ(defaults, "");
 
     editor.separator("it's");
     editor.format("DMY");
     editor.dayLeadingZero(false);
     editor.monthLeadingZero(false);
     editor.century(true);
-    std::ostringstream all;
-    editor.storeSpecificsOnIndentString(all, "  ");
-    EXPECT_EQ(all.str(),
+    const std::string all = builderText(editor, "  ");
+    EXPECT_EQ(all,
               ";\n  separator: 'it''s';\n  format: #dmy;\n  dayLeadingZero: false;\n"
               "  monthLeadingZero: false;\n  century: true");
 
@@ -245,9 +242,8 @@ TEST(CPDateEditorBuilder, WritesOnlyWhatDiffersFromTheDefaults) {
     CPDateEditor read;
     read.readSpecificsFrom(editor);
     for (CPDateEditor* other : {&copy, &read}) {
-        std::ostringstream text;
-        other->storeSpecificsOnIndentString(text, "  ");
-        EXPECT_EQ(text.str(), all.str());
+        const std::string text = builderText(*other, "  ");
+        EXPECT_EQ(text, all);
     }
 }
 

@@ -7,8 +7,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 using State = SpinField::InputState;
 
 // An open numeric editor, focused, recording valueChanged with the contents at each event.
@@ -92,16 +91,14 @@ TEST_F(CPNumericEditorTest, KeysStepWithinTheBoundsAndJumpToThem) {
 
 TEST(CPNumericEditorBuilder, WritesBoundsAndANonZeroValue) {
     CPNumericEditor editor;
-    std::ostringstream defaults;
-    editor.storeSpecificsOnIndentString(defaults, "  ");
-    EXPECT_EQ(defaults.str(), "");
+    const std::string defaults = builderText(editor, "  ");
+    EXPECT_EQ(defaults, "");
 
     editor.min(1);
     editor.max(100);
     editor.value(50);
-    std::ostringstream all;
-    editor.storeSpecificsOnIndentString(all, "  ");
-    EXPECT_EQ(all.str(), ";\n  min: 1;\n  max: 100;\n  contents: 50");
+    const std::string all = builderText(editor, "  ");
+    EXPECT_EQ(all, ";\n  min: 1;\n  max: 100;\n  contents: 50");
 
     CPNumericEditor copy;
     editor.copySpecificsTo(copy);
@@ -120,4 +117,18 @@ TEST(CPNumericEditorBuilder, AnswersItsValueAndBoundsByName) {
     EXPECT_TRUE(editor.perform("max").isAbsent());
     EXPECT_EQ(editor.perform("value"), Value(7));
     EXPECT_EQ(editor.perform("contents"), Value(7));
+}
+
+// With no field at all (`fields:` with an empty list) digits, Backspace and the keys change
+// nothing; the contents read 0.
+TEST_F(CPNumericEditorTest, WithoutAFieldKeysAndCharactersDoNothing) {
+    editor->fields({});
+    type("42-x\b");
+    keys({VK_UP, VK_DOWN, VK_HOME, VK_END, VK_LEFT, VK_RIGHT, VK_BACK});
+    editor->contents(5);
+    EXPECT_EQ(editor->contents(), 0);
+    std::ostringstream text;
+    editor->storeSpecificsOnIndentString(text, "  ");
+    EXPECT_EQ(text.str(), "");
+    Notifier::run();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "SpinTestKit.h"
@@ -8,8 +9,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 
 // An open spin button over the weekdays at Monday, focused, recording select and
 // valueChanged.
@@ -124,9 +124,8 @@ TEST(CPSpinButtonBuilder, WritesTheListAsALiteralArray) {
 
     for (const Value& list : {Value::array({}), Value::orderedCollection({Value("a")})}) {
         button.contents(list);
-        std::ostringstream none;
-        button.storeSpecificsOnIndentString(none, "    ");
-        EXPECT_EQ(none.str(), "") << list.printString();
+        const std::string none = builderText(button, "    ");
+        EXPECT_EQ(none, "") << list.printString();
     }
 }
 
@@ -142,4 +141,69 @@ TEST(CPSpinButtonBuilder, CopyTakesJustificationAndItsOwnList) {
     EXPECT_EQ(copy.styles(), (CPSubPane::Names{"centered", "leftJustified", "rightJustified"}));
     EXPECT_TRUE(copy.usesContents());
     EXPECT_EQ(copy.attributeEditorName(), "DXListEditor");
+}
+
+// Up and Down from an index stored at the ends of the 64-bit range come back into the list.
+TEST_F(CPSpinButtonTest, StepsFromTheEndsOfTheIntegersComeBackIntoTheList) {
+    struct Case {
+        long long stored;
+        int key;
+        const char* chosen;
+    };
+    const Case cases[] = {{std::numeric_limits<long long>::max(), VK_UP, "Friday"},
+                          {std::numeric_limits<long long>::max(), VK_DOWN, "Monday"},
+                          {std::numeric_limits<long long>::min(), VK_UP, "Friday"},
+                          {std::numeric_limits<long long>::min(), VK_DOWN, "Monday"}};
+    for (const Case& c : cases) {
+        button->CPSpinEditor::contents(Value(c.stored));
+        keys({c.key});
+        EXPECT_EQ(chosen(), c.chosen) << c.stored << " key " << c.key;
+    }
+}
+
+// With no field at all (`fields:` with an empty list) every key, character and operation
+// answers without a field: nothing is chosen and nothing breaks.
+TEST_F(CPSpinButtonTest, WithoutAFieldKeysAndOperationsDoNothing) {
+    button->fields({});
+    keys({VK_UP, VK_DOWN, VK_HOME, VK_END, VK_LEFT, VK_RIGHT});
+    type("t7-");
+    button->increment();
+    button->decrement();
+    EXPECT_TRUE(button->contents().isAbsent());
+    EXPECT_EQ(button->selection(), 0);
+    EXPECT_TRUE(button->selectedItem().isAbsent());
+    EXPECT_THROW(button->selection(Value(1)), HostError);
+    button->contents(Value::array({Value("a")}));
+    button->centered();
+    EXPECT_EQ(button->cpStyle(), Value::name("leftJustified"));
+    CPSpinButton other;
+    button->copySpecificsTo(other);
+    EXPECT_EQ(other.selectedItem(), Value("Monday"));
+    Notifier::run();
+}
+
+// A selection that is no index and no item fails with an error naming the operation and
+// the pane, quoting the value briefly.
+TEST_F(CPSpinButtonTest, BadSelectionErrorNamesTheOperationAndQuotesBriefly) {
+    const Value cases[] = {Value(std::string(20000, 'q')),
+                           Value(std::string("\xFF\xFEq") + std::string(20000, 'q')),
+                           Value(static_cast<long long>(std::numeric_limits<long long>::max()))};
+    for (const Value& bad : cases) {
+        for (bool byName : {false, true}) {
+            try {
+                if (byName)
+                    button->perform("selection:", {bad});
+                else
+                    button->selection(bad);
+                ADD_FAILURE() << "taken";
+            } catch (const HostError& e) {
+                const std::string text = e.what();
+                EXPECT_NE(text.find("selection:"), std::string::npos) << text;
+                EXPECT_NE(text.find("CPSpinButton"), std::string::npos) << text;
+                EXPECT_LT(text.size(), 200u);
+                EXPECT_EQ(text.find('\xFF'), std::string::npos);
+            }
+        }
+    }
+    EXPECT_EQ(chosen(), "Monday");
 }

@@ -10,9 +10,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::screenPixel;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 using State = SpinField::InputState;
 
 namespace {
@@ -359,9 +357,8 @@ TEST_F(CPSpinEditorTest, BuilderAnswers) {
     EXPECT_EQ(editor->mutationExceptions(),
               (CPSubPane::Names{"CPChildEntryField", "Toggle", "CPSpinEditor"}));
     EXPECT_EQ(editor->attributeEditorName(), CPSubPane::HostAttributeEditor);
-    std::ostringstream text;
-    editor->storeSpecificsOnIndentString(text, "    ");
-    EXPECT_EQ(text.str(), "");
+    const std::string text = builderText(*editor, "    ");
+    EXPECT_EQ(text, "");
     EXPECT_TRUE(editor->respondsTo("increment"));
     editor->perform("increment");
     EXPECT_EQ(hours->value(), Value(10));

@@ -8,8 +8,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventRecorder;
-using quorvel::testing::SpinFixture;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -179,29 +178,25 @@ TEST(CPTimeEditorSettings, AmAndPmTexts) {
 
 TEST(CPTimeEditorBuilder, WritesOnlyWhatDiffersFromTheDefaults) {
     CPTimeEditor editor;
-    std::ostringstream defaults;
-    editor.storeSpecificsOnIndentString(defaults, "  ");
-    EXPECT_EQ(defaults.str(), "");
+    const std::string defaults = builderText(editor, "  ");
+    EXPECT_EQ(defaults, "");
 
     editor.amStringPmString("AM", "p.m.");  // the pair is written only for another AM text
-    std::ostringstream pmOnly;
-    editor.storeSpecificsOnIndentString(pmOnly, "  ");
-    EXPECT_EQ(pmOnly.str(), "");
+    const std::string pmOnly = builderText(editor, "  ");
+    EXPECT_EQ(pmOnly, "");
 
     editor.separator(".");
     editor.amStringPmString("am", "pm");
     editor.format("hour24");
     editor.leadingZero(true);
-    std::ostringstream all;
-    editor.storeSpecificsOnIndentString(all, "  ");
-    EXPECT_EQ(all.str(), ";\n  separator: '.';\n  amString: 'am' pmString: 'pm';\n"
-                         "  format: #hour24;\n  leadingZero: true");
+    const std::string all = builderText(editor, "  ");
+    EXPECT_EQ(all, ";\n  separator: '.';\n  amString: 'am' pmString: 'pm';\n"
+                   "  format: #hour24;\n  leadingZero: true");
 
     CPTimeEditor read;
     read.readSpecificsFrom(editor);
-    std::ostringstream copied;
-    read.storeSpecificsOnIndentString(copied, "  ");
-    EXPECT_EQ(copied.str(), all.str());
+    const std::string copied = builderText(read, "  ");
+    EXPECT_EQ(copied, all);
 }
 
 TEST(CPTimeEditorBuilder, SizesLeaveRoomForTheMeridian) {

@@ -315,3 +315,58 @@ TEST_F(SpinFieldTest, ValueRedrawsOnlyWhenItChanges) {
     EXPECT_NE(screenPixel(*editor, inside), ClrRed);
     EXPECT_EQ(Pen::liveRegionCount(), 0);
 }
+
+// A stored index at the ends of the 64-bit range counts as just past the nearer end of the
+// list: stepping from there comes back into it without overflowing.
+TEST(SpinFieldChoice, StepsFromTheEndsOfTheIntegersComeBackIntoTheList) {
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t stored;
+        bool up;
+        std::int64_t index;
+    };
+    const Case cases[] = {{Largest, true, 1}, {Largest, false, 5},
+                          {Smallest, true, 1}, {Smallest, false, 5}};
+    for (const Case& c : cases) {
+        SpinField field;
+        field.choices(weekdays());
+        field.value(Value(static_cast<long long>(c.stored)));
+        if (c.up)
+            field.increment();
+        else
+            field.decrement();
+        EXPECT_EQ(field.value(), Value(static_cast<long long>(c.index)))
+            << c.stored << (c.up ? " up" : " down");
+    }
+}
+
+// Type-ahead compares initials without case for every letter that has one, whatever the
+// process locale; items that are not valid UTF-8 are passed over, never a crash.
+TEST(SpinFieldChoice, TypeAheadIgnoresTheCaseOfAnyLetter) {
+    struct Case {
+        const char* item;
+        char32_t typed;
+    };
+    const Case cases[] = {
+        {"\xC3\xA9t\xC3\xA9", U'\u00C9'},            // été by É
+        {"\xC3\x84rger", U'\u00E4'},                 // Ärger by ä
+        {"\xC3\xB6l", U'\u00D6'},                    // öl by Ö
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", U'\u0142'}, // Łódź by ł
+        {"\xC5\xB8", U'\u00FF'},                     // Ÿ by ÿ
+        {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", U'\u03C9'},   // Ωμέγα by ω
+        {"\xCE\x86\xCE\xBB\xCF\x86\xCE\xB1", U'\u03AC'},           // Άλφα by ά
+        {"\xD0\xB6\xD1\x83\xD0\xBA", U'\u0416'},                   // жук by Ж
+        {"\xD0\x81\xD0\xB6", U'\u0451'},                           // Ёж by ё
+    };
+    for (const Case& c : cases) {
+        SpinField field;
+        field.choices(Value::array({Value("\xFF\xFE"), Value("zebra"), Value(c.item)}));
+        field.characterInput(c.typed);
+        EXPECT_EQ(field.value(), Value(3)) << c.item;
+    }
+    SpinField field;
+    field.choices(Value::array({Value("Ober"), Value("\xC3\xB6l")}));
+    field.characterInput(U'o');   // case folds, accents stay: o is not ö
+    EXPECT_EQ(field.value(), Value(1));
+}

@@ -6,6 +6,7 @@
 
 #include "foundation/PaneFixture.h"
 #include "foundation/PaneTestKit.h"
+#include "kit/EventRecorder.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -13,7 +14,6 @@
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/interface/Terminal.h"
 #include "quorvel/host/interface/UserLibrary.h"
-#include "quorvel/host/windows/WindowSystem.h"
 #include "quorvel/spin/CPSpinEditor.h"
 
 namespace quorvel {
@@ -26,34 +26,6 @@ inline void PrintTo(SpinField::InputState state, std::ostream* os) {
 }  // namespace quorvel
 
 namespace quorvel::testing {
-
-// The events a pane fired, each with the virtual time it came at.
-struct EventRecorder {
-    struct Entry {
-        std::string name;
-        std::int64_t time;
-    };
-    std::vector<Entry> entries;
-
-    void listenTo(host::Window& pane, std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            pane.when(name, [this, name] {
-                entries.push_back({name, host::Notifier::millisecondClockValue()});
-            });
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> result;
-        for (const auto& e : entries) result.push_back(e.name);
-        return result;
-    }
-    std::vector<std::int64_t> timesAfter(std::int64_t start) const {
-        std::vector<std::int64_t> result;
-        for (const auto& e : entries) result.push_back(e.time - start);
-        return result;
-    }
-    std::size_t count() const { return entries.size(); }
-    void clear() { entries.clear(); }
-};
 
 // The fixture's window with the bell count cleared; panes are placed with `open`.
 class SpinFixture : public PaneFixture {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "ValuatorTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -14,11 +16,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::countColor;
-using quorvel::testing::inkBox;
-using quorvel::testing::ValuatorFixture;
-using quorvel::testing::picture;
-using quorvel::testing::screenPixel;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -41,15 +39,14 @@ std::shared_ptr<Gauge> gauge(Point extent, int min, int max, int value,
 }
 
 bool samePixelsOutside(const Surface& a, const Surface& b, const Rectangle& inner) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!inner.containsPoint({x, y}) && a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
+    return quorvel::testing::countWhere(a.bounds(), [&](int x, int y) {
+               return !inner.containsPoint({x, y}) && a.pixel(x, y) != b.pixel(x, y);
+           }) == 0;
 }
 
 }  // namespace
 
-using CPGaugeTest = ValuatorFixture;
+using CPGaugeTest = PaneFixture;
 
 TEST_F(CPGaugeTest, PercentageRoundsHalvesUp) {
     struct Case { int min; int max; int value; int percent; };
@@ -166,7 +163,7 @@ TEST_F(CPGaugeTest, CircularGaugeComposesOffScreenAndReleasesTheBitmap) {
     place(pane, {20, 20, 120, 100});
     const int bitmaps = Bitmap::liveCount();
     pane->value(7);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+    EXPECT_TRUE(HostAccess::updateRegion(*pane)
                     .sameArea(Region(pane->rect())));
     Notifier::run();
     EXPECT_EQ(Bitmap::liveCount(), bitmaps);
@@ -174,11 +171,43 @@ TEST_F(CPGaugeTest, CircularGaugeComposesOffScreenAndReleasesTheBitmap) {
     EXPECT_EQ(screenPixel(*pane, {75, 40}), pane->foreColor());
 }
 
+// The picture is composed for the clip alone: each clipped part is exactly that part of the
+// whole picture, nothing is drawn outside it, and a gauge far larger than its window repaints
+// as fast as one of the window's size.
+TEST_F(CPGaugeTest, CircularGaugeDrawsOnlyWhatTheClipShows) {
+    auto pane = gauge<CPCircularGauge>({160, 120}, 0, 3, 1, true);
+    auto whole = picture(*pane);
+    const Rectangle clips[] = {{30, 20, 90, 70}, {0, 0, 1, 1}, {150, 100, 160, 120},
+                               {70, 50, 95, 70}, {-20, -20, 10, 200}};
+    for (const Rectangle& clip : clips) {
+        auto part = Bitmap::screenExtent(pane->extent());
+        pane->displayWithInRectClipRect(*part->pen(), pane->rect(), clip);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const Color expected = clip.containsPoint({x, y}) ? whole->surface().pixel(x, y)
+                                                                  : ClrWhite;
+                ASSERT_EQ(part->surface().pixel(x, y), expected)
+                    << "at " << x << ", " << y << " with clip " << clip.left() << ", "
+                    << clip.top() << ", " << clip.right() << ", " << clip.bottom();
+            }
+    }
+
+    auto huge = place(std::make_shared<CPCircularGauge>(), {0, 0, 6000, 6000});
+    const auto start = std::chrono::steady_clock::now();
+    for (int value = 1; value <= 5; ++value) {
+        huge->value(value * 10);
+        Notifier::run();
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              2.0);
+    EXPECT_EQ(Pen::liveRegionCount(), 0);
+}
+
 TEST_F(CPGaugeTest, BarRepaintsOnlyItsInsideOnAValueChange) {
     auto pane = place(std::make_shared<CPHorizontalBarGauge>(), {20, 20, 120, 40});
     pane->foreColor(ClrRed);
     pane->value(10);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+    EXPECT_TRUE(HostAccess::updateRegion(*pane)
                     .sameArea(Region(Rectangle(2, 2, 98, 18))));
     Notifier::run();
     EXPECT_EQ(screenPixel(*pane, {90, 10}), ClrRed);
@@ -187,15 +216,13 @@ TEST_F(CPGaugeTest, BarRepaintsOnlyItsInsideOnAValueChange) {
 
 TEST_F(CPGaugeTest, BuilderTextEndsWithTheHiddenPercentage) {
     CPHorizontalBarGauge pane;
-    std::ostringstream atDefaults;
-    pane.storeSpecificsOnIndentString(atDefaults, "    ");
-    EXPECT_EQ(atDefaults.str(), "");
+    const std::string atDefaults = builderText(pane, "    ");
+    EXPECT_EQ(atDefaults, "");
     pane.min(0);
     pane.max(100);
     pane.perform("showPercentage:", {Value(false)});
-    std::ostringstream text;
-    pane.storeSpecificsOnIndentString(text, "    ");
-    EXPECT_EQ(text.str(), ";\n    min: 0;\n    max: 100;\n    showPercentage: false");
+    const std::string text = builderText(pane, "    ");
+    EXPECT_EQ(text, ";\n    min: 0;\n    max: 100;\n    showPercentage: false");
 
     CPCircularGauge copy;
     pane.copySpecificsTo(copy);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "ValuatorTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/InputScript.h"
@@ -17,13 +20,11 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventLog;
-using quorvel::testing::ValuatorFixture;
-using quorvel::testing::screenPixel;
+using namespace quorvel::testing;
 
 namespace {
 
-using Entries = std::vector<EventLog::Entry>;
+using Entries = std::vector<EventRecorder::Reading>;
 
 std::shared_ptr<CPSlider> slider(bool vertical) {
     if (vertical) return std::make_shared<CPVerticalSlider>();
@@ -49,26 +50,26 @@ const char* orientation(bool vertical) {
 
 // A horizontal slider 100 x 20 and a vertical one 20 x 100, both 1..10 at 3, open in the
 // fixture's window; each records its events.
-class CPSliderTest : public ValuatorFixture {
+class CPSliderTest : public PaneFixture {
 protected:
     void SetUp() override {
-        ValuatorFixture::SetUp();
+        PaneFixture::SetUp();
         horizontal = place(std::make_shared<CPHorizontalSlider>(), {20, 20, 120, 40});
         vertical = place(std::make_shared<CPVerticalSlider>(), {150, 20, 170, 120});
-        horizontalLog.listenTo(*horizontal);
-        verticalLog.listenTo(*vertical);
+        listenToValues(horizontalLog, *horizontal);
+        listenToValues(verticalLog, *vertical);
         start = Notifier::millisecondClockValue() + 10;
     }
 
     CPSlider& pane(bool isVertical) {
         return isVertical ? static_cast<CPSlider&>(*vertical) : *horizontal;
     }
-    EventLog& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
+    EventRecorder& log(bool isVertical) { return isVertical ? verticalLog : horizontalLog; }
 
     std::shared_ptr<CPHorizontalSlider> horizontal;
     std::shared_ptr<CPVerticalSlider> vertical;
-    EventLog horizontalLog;
-    EventLog verticalLog;
+    EventRecorder horizontalLog;
+    EventRecorder verticalLog;
     std::int64_t start = 0;
 };
 
@@ -125,6 +126,26 @@ TEST_F(CPSliderTest, PositionsOffTheTrackOfAFullIntegerRangeDoNotWrapRound) {
     }
 }
 
+// `button1Down:` is performed by name with any point: one at the ends of the int range means
+// the end of the range it lies beyond, as any point off the track does.
+TEST_F(CPSliderTest, PointsAtTheEndsOfTheIntRangeMeanTheEndsOfTheValueRange) {
+    struct Case { bool vertical; Point p; int value; };
+    const Case cases[] = {
+        {false, {INT_MIN, 5}, 1}, {false, {INT_MAX, 5}, 10},
+        {true, {5, INT_MIN}, 10}, {true, {5, INT_MAX}, 1},
+    };
+    for (const Case& c : cases) {
+        auto lone = sliderOfExtent(c.vertical, c.vertical ? Point(20, 100) : Point(100, 20), 1, 10, 4);
+        lone->value(lone->pointToValue(c.p));
+        EXPECT_EQ(lone->value(), c.value) << orientation(c.vertical) << " " << c.p;
+        CPSlider& open = pane(c.vertical);
+        open.min(1);
+        open.max(10);
+        open.perform("button1Down:", {Value(c.p)});
+        EXPECT_EQ(open.value(), c.value) << orientation(c.vertical) << " " << c.p << " pressed";
+    }
+}
+
 TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {
     struct Case { bool vertical; Point click; int value; };
     const Case cases[] = {
@@ -141,7 +162,7 @@ TEST_F(CPSliderTest, ClickBesideTheThumbCentresItThere) {
         Notifier::run();
         start = Notifier::millisecondClockValue() + 600;  // no double click next time
         EXPECT_EQ(pane(c.vertical).value(), c.value) << orientation(c.vertical) << " " << c.click;
-        EXPECT_EQ(log(c.vertical).entries,
+        EXPECT_EQ(log(c.vertical).readings(),
                   (Entries{{"valueChanged", c.value}, {"valueChanging", c.value}}))
             << orientation(c.vertical) << " " << c.click;
         EXPECT_TRUE(pane(c.vertical).haveFocus());
@@ -161,7 +182,7 @@ TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
         EXPECT_EQ(screenPixel(*horizontal, {50, 10}), ClrBlack);
         EXPECT_EQ(screenPixel(*horizontal, {51, 10}), ClrWhite);
         EXPECT_EQ(screenPixel(*horizontal, {90, 10}), ClrRed);
-        EXPECT_TRUE(WindowSystem::current().updateRegion(horizontal->handle()).isEmpty());
+        EXPECT_TRUE(HostAccess::updateRegion(*horizontal).isEmpty());
     });
     Notifier::script().at(start).press(*horizontal, {28, 10})
         .wait(100).move(*horizontal, {50, 10})
@@ -169,7 +190,7 @@ TEST_F(CPSliderTest, DragPaintsTheThumbItselfAndReportsEveryPosition) {
         .wait(100).release(*horizontal, {70, 10});
     Notifier::run();
     EXPECT_TRUE(checkedFirstMove);
-    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanging", 5}, {"valueChanging", 7},
+    EXPECT_EQ(horizontalLog.readings(), (Entries{{"valueChanging", 5}, {"valueChanging", 7},
                                               {"valueChanged", 7}, {"valueChanging", 7}}));
     EXPECT_EQ(horizontal->value(), 7);
     // The repaint after the drag puts the thumb where the value says.
@@ -183,7 +204,7 @@ TEST_F(CPSliderTest, DragThatEndsWhereItStartedStillFiresValueChangedOnce) {
         .wait(200).move(*horizontal, {28, 12})  // within the track's height: no move
         .wait(100).release(*horizontal, {28, 12});
     Notifier::run();
-    EXPECT_EQ(horizontalLog.entries, (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
+    EXPECT_EQ(horizontalLog.readings(), (Entries{{"valueChanged", 3}, {"valueChanging", 3}}));
 }
 
 TEST_F(CPSliderTest, HandlerThatThrowsDuringADragLeavesTheThumbWhereItsValueSays) {
@@ -219,17 +240,18 @@ TEST_F(CPSliderTest, DragKeepsTheThumbInTheTrack) {
         start = Notifier::millisecondClockValue() + 600;
         EXPECT_EQ(p.value(), c.value) << orientation(c.vertical) << " to " << c.to;
         EXPECT_EQ(p.thumbButtonOrigin(), c.thumb) << orientation(c.vertical) << " to " << c.to;
-        EXPECT_EQ(log(c.vertical).entries.front(), (EventLog::Entry{"valueChanging", c.value}));
+        EXPECT_EQ(log(c.vertical).readings().front(), (EventRecorder::Reading{"valueChanging", c.value}));
     }
 }
 
 TEST_F(CPSliderTest, RightButtonStepsAtOnceThenAfter300Milliseconds) {
-    std::vector<std::int64_t> stepTimes;
-    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    EventRecorder steps;
+    steps.listenTo(*horizontal, {"valueChanged"});
     // The thumb (18..39) passes the pointer at 60 once the value is 6.
     Notifier::script().at(start).press(*horizontal, {60, 10}, MouseButton::Right)
         .wait(1000).release(*horizontal, {60, 10}, MouseButton::Right);
     Notifier::run();
+    const auto stepTimes = steps.timesAfter(0);
     EXPECT_EQ(horizontal->value(), 6);
     ASSERT_EQ(stepTimes.size(), 3u);
     EXPECT_EQ(stepTimes[0], start);  // with the press itself
@@ -244,13 +266,14 @@ TEST_F(CPSliderTest, RightButtonStepsOnlyWhileThePointerIsOverThePane) {
     horizontal->min(0);
     horizontal->value(0);
     Notifier::run();
-    std::vector<std::int64_t> stepTimes;
-    horizontal->when("valueChanged", [&] { stepTimes.push_back(Notifier::millisecondClockValue()); });
+    EventRecorder steps;
+    steps.listenTo(*horizontal, {"valueChanged"});
     Notifier::script().at(start).press(*horizontal, {95, 10}, MouseButton::Right)
         .at(start + 375).move(*horizontal, {95, 40})  // below the pane
         .at(start + 700).move(*horizontal, {95, 10})
         .at(start + 760).release(*horizontal, {95, 10}, MouseButton::Right);
     Notifier::run();
+    const auto stepTimes = steps.timesAfter(0);
     ASSERT_FALSE(stepTimes.empty());
     for (std::int64_t t : stepTimes)
         EXPECT_FALSE(t > start + 375 && t < start + 700) << "stepped at " << t - start;
@@ -281,16 +304,9 @@ TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
     other->setFocus();
     Notifier::run();
     const Rectangle thumb = horizontal->thumbRect();
-    auto snapshot = [&] {
-        std::vector<Color> pixels;
-        for (int y = thumb.top(); y < thumb.bottom(); ++y)
-            for (int x = thumb.left(); x < thumb.right(); ++x)
-                pixels.push_back(screenPixel(*horizontal, {x, y}));
-        return pixels;
-    };
-    const auto plain = snapshot();
+    const auto plain = screenShot(*horizontal, thumb);
     horizontal->setFocus();
-    const auto focused = snapshot();
+    const auto focused = screenShot(*horizontal, thumb);
     EXPECT_NE(focused, plain);
     // Only the frame inset by 2 changed.
     const Rectangle mark = thumb.insetBy(2);
@@ -305,9 +321,9 @@ TEST_F(CPSliderTest, FocusMarkIsDrawnInsideTheThumbAndRemoved) {
     }
     horizontal->invalidateRect();
     Notifier::run();
-    EXPECT_EQ(snapshot(), focused);  // a repaint while focused shows the mark once
+    EXPECT_EQ(screenShot(*horizontal, thumb), focused);  // a repaint while focused shows the mark once
     other->setFocus();
-    EXPECT_EQ(snapshot(), plain);
+    EXPECT_EQ(screenShot(*horizontal, thumb), plain);
 }
 
 TEST_F(CPSliderTest, DisableGreysTrackAndThumbAndEnableRestores) {
@@ -374,8 +390,8 @@ TEST_F(CPSliderTest, TooSmallToMoveTheThumb) {
     still->min(4);
     still->max(4);
     Notifier::run();
-    EventLog narrowLog;
-    narrowLog.listenTo(*narrow);
+    EventRecorder narrowLog;
+    listenToValues(narrowLog, *narrow);
     Notifier::script().at(start).click(*narrow, {15, 10})
         .wait(600).press(*narrow, {5, 10}).wait(100).move(*narrow, {40, 10})
         .wait(100).release(*narrow, {40, 10})
@@ -406,7 +422,62 @@ TEST_F(CPSliderTest, BuilderAnswers) {
     EXPECT_EQ(CPSlider::supportedEvents(),
               (CPSubPane::EventNames{"getContents", "getPopupMenu", "valueChanged", "valueChanging"}));
     vertical->max(20);
-    std::ostringstream text;
-    vertical->storeSpecificsOnIndentString(text, "\t");
-    EXPECT_EQ(text.str(), ";\n\tmax: 20");
+    const std::string text = builderText(*vertical, "\t");
+    EXPECT_EQ(text, ";\n\tmax: 20");
+}
+
+// A valueChanging handler may disable, recolour, resize or close the slider in the middle of
+// a drag, which builds a new thumb picture (or none): every later step of the drag draws the
+// thumb the pane has at that moment.
+TEST_F(CPSliderTest, DragDrawsTheThumbThePaneHasAtEachStep) {
+    struct Case {
+        const char* change;
+        std::function<void(CPSlider&)> apply;
+        Point probe;     // a pixel of the moved thumb after the change (pane coordinates)
+        Color expected;
+    };
+    const Case cases[] = {
+        {"disable", [](CPSlider& s) { s.disable(); }, {64, 10}, ClrDarkgray},
+        {"recolour", [](CPSlider& s) { s.backColor(ClrRed); }, {64, 10}, ClrRed},
+        // 6 pixels taller, the thumb 22 high: its groove (at its centre, x 70) runs from y 5
+        // down to y 20, below the old thumb's bottom (y 17).
+        {"resize", [](CPSlider& s) {
+             WindowSystem::current().moveWindow(s.handle(), Rectangle(180, 130, 280, 156));
+         }, {70, 20}, ClrBlack},
+    };
+    for (const Case& c : cases) {
+        auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});
+        pane->max(10);
+        pane->min(1);
+        pane->value(3);
+        Notifier::run();
+        bool changed = false;
+        std::optional<Color> seen;
+        pane->when("valueChanging", [&] {
+            if (!changed) {
+                changed = true;
+                c.apply(*pane);
+            } else if (!seen && pane->value() == 7) {
+                seen = screenPixel(*pane, c.probe);
+            }
+        });
+        // The thumb spans 18..39; grabbed 10 pixels into it, it goes to 40, then to 60.
+        Notifier::script().at(start).press(*pane, {28, 10})
+            .wait(100).move(*pane, {50, 10})
+            .wait(100).move(*pane, {70, 10})
+            .wait(100).release(*pane, {70, 10});
+        Notifier::run();
+        start = Notifier::millisecondClockValue() + 600;
+        EXPECT_EQ(seen, c.expected) << c.change;
+        window->removeSubpane(*pane);
+    }
+    // A handler that closes the pane leaves the drag nothing to draw: it ends without a fault.
+    auto pane = place(std::make_shared<CPHorizontalSlider>(), {180, 130, 280, 150});
+    pane->when("valueChanging", [&] { pane->close(); });
+    Notifier::script().at(start).press(*pane, {28, 10})
+        .wait(100).move(*pane, {50, 10})
+        .wait(100).move(*pane, {70, 10})
+        .wait(100).release(*pane, {70, 10});
+    EXPECT_NO_THROW(Notifier::run());
+    EXPECT_EQ(pane->thumbBitmap(), nullptr);
 }

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "ValuatorTestKit.h"
+#include "kit/HostAccess.h"
 #include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/objects/Object.h"
 #include "quorvel/host/windows/WindowConstants.h"
 #include "quorvel/host/windows/WindowSystem.h"
@@ -21,20 +23,9 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
-using quorvel::testing::EventLog;
-using quorvel::testing::ValuatorFixture;
+using namespace quorvel::testing;
 
-namespace {
-
-std::string builderText(const CPSubPane& pane) {
-    std::ostringstream text;
-    pane.storeSpecificsOnIndentString(text, "  ");
-    return text.str();
-}
-
-}  // namespace
-
-using CPValuatorTest = ValuatorFixture;
+using CPValuatorTest = PaneFixture;
 
 TEST_F(CPValuatorTest, NewValuatorHasTheDefaultsAndWritesNothing) {
     CPValuator pane;
@@ -42,7 +33,7 @@ TEST_F(CPValuatorTest, NewValuatorHasTheDefaultsAndWritesNothing) {
     EXPECT_EQ(pane.max(), 10);
     EXPECT_EQ(pane.value(), 3);
     EXPECT_EQ(pane.contents(), 3);
-    EXPECT_EQ(builderText(pane), "");
+    EXPECT_EQ(builderText(pane, "  "), "");
 }
 
 TEST_F(CPValuatorTest, AssignmentClampsAndAnswersWhetherItChanged) {
@@ -67,13 +58,13 @@ TEST_F(CPValuatorTest, AssignmentClampsAndAnswersWhetherItChanged) {
 
 TEST_F(CPValuatorTest, ProgramAssignmentFiresNothingUserAssignmentFiresBothInOrder) {
     CPValuator pane;
-    EventLog log;
-    log.listenTo(pane);
+    EventRecorder log;
+    listenToValues(log, pane);
     pane.value(8);
     pane.contents(9);
     EXPECT_TRUE(log.entries.empty());
     pane.internalValue(4);
-    EXPECT_EQ(log.entries, (std::vector<EventLog::Entry>{{"valueChanged", 4}, {"valueChanging", 4}}));
+    EXPECT_EQ(log.readings(), (std::vector<EventRecorder::Reading>{{"valueChanged", 4}, {"valueChanging", 4}}));
     log.clear();
     pane.internalValue(4);
     pane.internalValue(-100);  // clamped to 1: a change
@@ -83,11 +74,11 @@ TEST_F(CPValuatorTest, ProgramAssignmentFiresNothingUserAssignmentFiresBothInOrd
 
 TEST_F(CPValuatorTest, ChangingABoundClampsTheValueWithEvents) {
     CPValuator pane;
-    EventLog log;
-    log.listenTo(pane);
+    EventRecorder log;
+    listenToValues(log, pane);
     pane.max(2);
     EXPECT_EQ(pane.max(), 2);
-    EXPECT_EQ(log.entries, (std::vector<EventLog::Entry>{{"valueChanged", 2}, {"valueChanging", 2}}));
+    EXPECT_EQ(log.readings(), (std::vector<EventRecorder::Reading>{{"valueChanged", 2}, {"valueChanging", 2}}));
     log.clear();
     pane.max(50);  // the value fits: no event
     pane.min(0);
@@ -119,8 +110,8 @@ TEST_F(CPValuatorTest, AbsentBoundsImposeNoLimitUntilReadBack) {
 TEST_F(CPValuatorTest, KeysStepWithinTheBounds) {
     auto pane = place(std::make_shared<CPValuator>(), {10, 10, 110, 30});
     pane->setFocus();
-    EventLog log;
-    log.listenTo(*pane);
+    EventRecorder log;
+    listenToValues(log, *pane);
     struct Case { int key; int value; bool fires; };
     const Case cases[] = {
         {VK_UP, 4, true},     {VK_RIGHT, 5, true}, {VK_DOWN, 4, true}, {VK_LEFT, 3, true},
@@ -193,11 +184,11 @@ TEST_F(CPValuatorTest, TabMovesTheFocusOn) {
 
 TEST_F(CPValuatorTest, ValueChangeRepaintsTheInnerArea) {
     auto pane = place(std::make_shared<CPValuator>(), {10, 10, 110, 40});
-    ASSERT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    ASSERT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     pane->value(3);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle()).isEmpty());
+    EXPECT_TRUE(HostAccess::updateRegion(*pane).isEmpty());
     pane->value(4);
-    EXPECT_TRUE(WindowSystem::current().updateRegion(pane->handle())
+    EXPECT_TRUE(HostAccess::updateRegion(*pane)
                     .sameArea(Region(Rectangle(2, 2, 98, 28))));
 }
 
@@ -222,15 +213,12 @@ TEST_F(CPValuatorTest, OnTheBuilderCanvasEveryValuatorLooksAsAtTheOrigin) {
         pane->rectanglePrivate(Rectangle::originExtent(place, extent));
         pane->displayWithInRectClipRect(*canvas->pen(), pane->rectangle(), pane->rectangle());
         const Surface& moved = canvas->surface();
-        int differing = 0;
-        for (int y = 0; y < moved.height(); ++y) {
-            for (int x = 0; x < moved.width(); ++x) {
-                const Point p(x, y);
-                const bool inside = pane->rectangle().containsPoint(p);
-                const Color expected = inside ? atOrigin->surface().pixel(p - place) : ClrRed;
-                if (moved.pixel(p) != expected) ++differing;
-            }
-        }
+        const int differing = quorvel::testing::countWhere(moved.bounds(), [&](int x, int y) {
+            const Point p(x, y);
+            const bool inside = pane->rectangle().containsPoint(p);
+            const Color expected = inside ? atOrigin->surface().pixel(p - place) : ClrRed;
+            return moved.pixel(p) != expected;
+        });
         EXPECT_EQ(differing, 0) << pane->className();
         atOrigin->release();
         canvas->release();
@@ -241,14 +229,14 @@ TEST_F(CPValuatorTest, OnTheBuilderCanvasEveryValuatorLooksAsAtTheOrigin) {
 TEST_F(CPValuatorTest, BuilderTextNamesOnlyWhatDiffers) {
     CPValuator pane;
     pane.max(100);
-    EXPECT_EQ(builderText(pane), ";\n  max: 100");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  max: 100");
     pane.min(0);
-    EXPECT_EQ(builderText(pane), ";\n  min: 0;\n  max: 100");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  min: 0;\n  max: 100");
     pane.value(-7);
-    EXPECT_EQ(builderText(pane), ";\n  min: 0;\n  max: 100;\n  contents: 0");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  min: 0;\n  max: 100;\n  contents: 0");
     pane.min(-10);
     pane.value(-7);
-    EXPECT_EQ(builderText(pane), ";\n  min: -10;\n  max: 100;\n  contents: -7");
+    EXPECT_EQ(builderText(pane, "  "), ";\n  min: -10;\n  max: 100;\n  contents: -7");
 }
 
 TEST_F(CPValuatorTest, CopySpecificsSetsMinThenMaxThenValue) {
@@ -312,4 +300,41 @@ TEST_F(CPValuatorTest, BuilderAnswers) {
     pane.perform("contents:", {Value(7)});
     pane.perform("max:", {Value(6)});
     EXPECT_EQ(pane.perform("value"), Value(6));
+}
+
+// A track of no length has no offsets to read: every offset means the minimum, as the
+// value's scaled place on such a track is always 0.
+TEST_F(CPValuatorTest, OffsetOnATrackOfNoLengthMeansTheMinimum) {
+    CPValuator pane;
+    pane.max(INT_MAX);
+    pane.min(INT_MIN);
+    pane.value(7);
+    for (int extent : {0, -1, INT_MIN})
+        for (int offset : {0, 5, INT_MIN, INT_MAX})
+            EXPECT_EQ(pane.valueAtOffset(offset, extent), INT_MIN)
+                << "offset " << offset << " extent " << extent;
+    EXPECT_EQ(pane.scaledValue(0), 0);
+}
+
+// Taking the settings of a pane whose `value` is no integer (a toggle answers a boolean)
+// fails with an error that names the setting, the pane it came from and the one it went to.
+TEST_F(CPValuatorTest, MutationFromAPaneWithANonIntegerSettingNamesTheSetting) {
+    auto toggle = std::make_shared<DynamicObject>("CPBitmapToggle");
+    toggle->answer("value", Value(false));
+    auto badBound = std::make_shared<DynamicObject>("ScrollBar");
+    badBound->answer("minimum", Value("low"));
+    struct Case { Object* source; const char* setting; };
+    const Case cases[] = {{toggle.get(), "value"}, {badBound.get(), "minimum"}};
+    for (const Case& c : cases) {
+        CPHorizontalSlider pane;
+        try {
+            pane.mutateSpecificsFrom(*c.source);
+            ADD_FAILURE() << "no error for " << c.setting;
+        } catch (const HostError& e) {
+            const std::string text = e.what();
+            for (const std::string& part : {std::string("CPHorizontalSlider"),
+                                            std::string(c.setting), c.source->className()})
+                EXPECT_NE(text.find(part), std::string::npos) << text;
+        }
+    }
 }

@@ -41,6 +41,11 @@ public:
     // Frees the pixels; a second release does nothing.
     void release();
     bool isReleased() const { return m_released; }
+    // The picture if it can still be drawn, else nullptr: panes that show an application's
+    // picture treat one the application has released as no picture at all.
+    static std::shared_ptr<Bitmap> drawable(const std::shared_ptr<Bitmap>& picture) {
+        return picture && !picture->isReleased() ? picture : nullptr;
+    }
 
     const Surface& surface() const;
     Surface& surface();

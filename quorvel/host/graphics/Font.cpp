@@ -6,6 +6,7 @@
 #include "quorvel/host/graphics/FixedFont.h"
 #include "quorvel/host/graphics/FreeTypeFont.h"
 #include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/objects/Utf8.h"
 
 namespace quorvel::host {
 
@@ -30,7 +31,7 @@ constexpr NamedFont kNamedFonts[] = {
 const NamedFont& namedFont(const std::string& name) {
     for (const NamedFont& font : kNamedFonts)
         if (name == font.name) return font;
-    throw HostError("Unknown font " + quoted(name));
+    throw HostError("Unknown font " + quoted(ErrorText::brief(name)));
 }
 
 }  // namespace
@@ -88,55 +89,8 @@ const MethodTable& Font::classMethods() {
     return table;
 }
 
-namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Length of the sequence a lead byte starts and the bits it contributes; 0 for a byte that
-// cannot start a sequence.
-int sequenceLength(unsigned char lead, char32_t& bits) {
-    if (lead < 0x80) { bits = lead; return 1; }
-    if (lead >= 0xC2 && lead <= 0xDF) { bits = lead & 0x1F; return 2; }
-    if (lead >= 0xE0 && lead <= 0xEF) { bits = lead & 0x0F; return 3; }
-    if (lead >= 0xF0 && lead <= 0xF4) { bits = lead & 0x07; return 4; }
-    return 0;
-}
-
-// The smallest code point each sequence length may encode: anything below is overlong.
-constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-
-}  // namespace
-
-// Each malformed sequence (a bad lead byte, or a lead byte with its valid continuation bytes
-// before the first bad one) becomes one U+FFFD; decoding resumes at the offending byte.
 std::u32string decodeUtf8(const std::string& text) {
-    std::u32string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char32_t code = 0;
-        int length = sequenceLength(static_cast<unsigned char>(text[i]), code);
-        if (length == 0) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        int taken = 1;
-        while (taken < length && i + taken < text.size() &&
-               isContinuation(static_cast<unsigned char>(text[i + taken]))) {
-            code = (code << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
-            ++taken;
-        }
-        bool valid = taken == length && code >= kMinimum[length] && code <= 0x10FFFF &&
-                     !(code >= 0xD800 && code <= 0xDFFF);
-        out.push_back(valid ? code : kReplacement);
-        i += taken;
-    }
-    return out;
+    return Utf8::decode(text);
 }
 
 std::string stripMnemonic(const std::string& text) {

@@ -68,7 +68,7 @@ protected:
     const MethodTable& methods() const override { return classMethods(); }
 };
 
-// UTF-8 text to code points; malformed bytes become U+FFFD.
+// UTF-8 text to code points; malformed bytes become U+FFFD (Utf8::decode).
 std::u32string decodeUtf8(const std::string& text);
 // '&' markers stripped: "&&" becomes '&', "&x" becomes 'x'; a '&' at the very end is dropped.
 std::string stripMnemonic(const std::string& text);

@@ -57,7 +57,7 @@ int Date::indexOfMonth(const std::string& monthName) {
             if (name.compare(0, wanted.size(), wanted) == 0) return static_cast<int>(i) + 1;
         }
     }
-    throw HostError("Invalid month: " + monthName);
+    throw HostError::badValue("Invalid month: " + ErrorText::brief(monthName));
 }
 
 std::string Date::nameOfMonth(int monthIndex) {

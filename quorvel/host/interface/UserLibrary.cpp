@@ -79,6 +79,15 @@ WindowHandle UserLibrary::getParent(WindowHandle h) {
     return system().parent(h);
 }
 
+bool UserLibrary::setWindowPosInsertAfter(WindowHandle h, WindowHandle insertAfter) {
+    if (insertAfter == HWND_TOP) return system().bringToTop(h);
+    if (insertAfter == HWND_BOTTOM) {
+        const WindowHandle last = system().getWindow(h, GW_HWNDLAST);
+        return last == h ? system().isWindow(h) : system().placeBelow(h, last);
+    }
+    return system().placeBelow(h, insertAfter);
+}
+
 bool UserLibrary::showWindow(WindowHandle h, bool show) {
     return system().showWindow(h, show);
 }

@@ -38,6 +38,11 @@ public:
     static int setWindowLong(WindowHandle h, int index, int value);
     static WindowHandle getWindowRelationship(WindowHandle h, int relationship);
     static WindowHandle getParent(WindowHandle h);
+    // SetWindowPos for the z-order alone (SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE):
+    // `insertAfter` is HWND_TOP, HWND_BOTTOM or the sibling that h goes just below. What the
+    // move uncovers or covers is repainted. False for a bad handle or a window that is no
+    // sibling.
+    static bool setWindowPosInsertAfter(WindowHandle h, WindowHandle insertAfter);
     static bool showWindow(WindowHandle h, bool show);
     static bool enableWindow(WindowHandle h, bool enable);
     static bool isWindowVisible(WindowHandle h);

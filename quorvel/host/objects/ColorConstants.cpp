@@ -34,7 +34,7 @@ std::optional<Color> ColorConstants::lookup(const std::string& name) const {
 
 Color ColorConstants::at(const std::string& name) const {
     if (auto value = lookup(name)) return *value;
-    throw HostError("Unknown colour: " + name);
+    throw HostError::badValue("Unknown colour: " + ErrorText::brief(name));
 }
 
 void ColorConstants::atPut(const std::string& name, Color value) {

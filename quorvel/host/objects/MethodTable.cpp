@@ -1,5 +1,7 @@
 #include "quorvel/host/objects/MethodTable.h"
 
+#include <set>
+
 namespace quorvel::host {
 
 MethodTable::MethodTable(const MethodTable* base,
@@ -34,6 +36,13 @@ std::optional<std::string> MethodTable::markerOf(std::string_view selector) cons
         return it->second;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> MethodTable::selectors() const {
+    std::set<std::string, std::less<>> all;
+    for (const MethodTable* table = this; table; table = table->m_base)
+        for (const auto& entry : table->m_methods) all.insert(entry.first);
+    return {all.begin(), all.end()};
 }
 
 }  // namespace quorvel::host

@@ -33,6 +33,8 @@ public:
     void add(std::string selector, Method method, std::string marker);
     // The marker of the method for a selector in this table or its bases, or nullopt.
     std::optional<std::string> markerOf(std::string_view selector) const;
+    // Every selector the table answers, its own and its bases', sorted, each once.
+    std::vector<std::string> selectors() const;
 
     // Builds a method from a member function of T that takes no argument (a reader).
     template <typename T, typename R>

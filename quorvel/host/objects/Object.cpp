@@ -25,14 +25,19 @@ bool Object::respondsTo(std::string_view selector) const {
 
 Value Object::perform(std::string_view selector, const std::vector<Value>& arguments) {
     const MethodTable::Method* method = methods().find(selector);
-    if (!method) throw HostError("doesNotUnderstand: #" + std::string(selector));
-    return (*method)(*this, arguments);
+    if (!method) throw HostError("doesNotUnderstand: #" + ErrorText::brief(selector));
+    try {
+        return (*method)(*this, arguments);
+    } catch (const HostError& error) {
+        // A bad value is placed by the innermost operation performed by name that it
+        // reached; every other error (and one already placed) passes as it is.
+        if (!error.isBadValue() || error.namesOperation()) throw;
+        throw HostError::inOperation(std::string(selector), className(), error.what());
+    }
 }
 
 void Object::printOn(std::ostream& os) const {
-    std::string name = className();
-    bool vowel = !name.empty() && std::string("AEIOU").find(name[0]) != std::string::npos;
-    os << (vowel ? "an " : "a ") << name;
+    os << ErrorText::withArticle(className());
 }
 
 std::string Object::printString() const {

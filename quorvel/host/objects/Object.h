@@ -18,7 +18,8 @@ namespace quorvel::host {
 //
 // A class declares its named operations in a static MethodTable whose base is its base
 // class's table, and overrides methods() to answer it. `perform` of a selector nobody
-// answers raises HostError "doesNotUnderstand: #selector".
+// answers raises HostError "doesNotUnderstand: #selector"; an operation that fails on a bad
+// value (HostError::badValue) has its selector and the receiver's class put in front.
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
@@ -28,6 +29,8 @@ public:
 
     virtual std::string className() const { return "Object"; }
     bool respondsTo(std::string_view selector) const;
+    // Every selector the object answers by name (what `respondsTo` answers true for).
+    std::vector<std::string> selectors() const { return methods().selectors(); }
     Value perform(std::string_view selector, const std::vector<Value>& arguments = {});
     // The printed form: "a Window", "an Object" unless a class says more.
     virtual void printOn(std::ostream& os) const;

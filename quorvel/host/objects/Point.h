@@ -3,10 +3,14 @@
 #include <iosfwd>
 #include <string>
 
+#include "quorvel/host/objects/Arithmetic.h"
+
 namespace quorvel::host {
 
 // A pair of integers. Arithmetic works coordinate by coordinate; an integer combined with a
-// point acts on both coordinates. Cells of the grids are points (column, row).
+// point acts on both coordinates. It saturates at the ends of the int range, so that far-off
+// coordinates from outside (a hostile rectangle, an extreme setting) give a defined, far-off
+// answer rather than an overflow. Cells of the grids are points (column, row).
 struct Point {
     int x = 0;
     int y = 0;
@@ -16,15 +20,21 @@ struct Point {
 
     constexpr bool operator==(const Point&) const = default;
 
-    constexpr Point operator+(Point o) const { return {x + o.x, y + o.y}; }
-    constexpr Point operator-(Point o) const { return {x - o.x, y - o.y}; }
-    constexpr Point operator*(Point o) const { return {x * o.x, y * o.y}; }
-    constexpr Point operator+(int n) const { return {x + n, y + n}; }
-    constexpr Point operator-(int n) const { return {x - n, y - n}; }
-    constexpr Point operator*(int n) const { return {x * n, y * n}; }
-    constexpr Point operator-() const { return {-x, -y}; }
-    Point& operator+=(Point o) { x += o.x; y += o.y; return *this; }
-    Point& operator-=(Point o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Point operator+(Point o) const {
+        return {saturated(1LL * x + o.x), saturated(1LL * y + o.y)};
+    }
+    constexpr Point operator-(Point o) const {
+        return {saturated(1LL * x - o.x), saturated(1LL * y - o.y)};
+    }
+    constexpr Point operator*(Point o) const {
+        return {saturated(1LL * x * o.x), saturated(1LL * y * o.y)};
+    }
+    constexpr Point operator+(int n) const { return *this + Point(n, n); }
+    constexpr Point operator-(int n) const { return *this - Point(n, n); }
+    constexpr Point operator*(int n) const { return *this * Point(n, n); }
+    constexpr Point operator-() const { return Point() - *this; }
+    Point& operator+=(Point o) { return *this = *this + o; }
+    Point& operator-=(Point o) { return *this = *this - o; }
 
     // `//` and `\\`: floor division and its remainder, per coordinate.
     Point floorDivBy(Point o) const;

@@ -28,8 +28,8 @@ struct Rectangle {
     constexpr int top() const { return origin.y; }
     constexpr int right() const { return corner.x; }
     constexpr int bottom() const { return corner.y; }
-    constexpr int width() const { return corner.x - origin.x; }
-    constexpr int height() const { return corner.y - origin.y; }
+    constexpr int width() const { return saturated(1LL * corner.x - origin.x); }
+    constexpr int height() const { return saturated(1LL * corner.y - origin.y); }
     constexpr Point extent() const { return corner - origin; }
     constexpr Point topLeft() const { return origin; }
     constexpr Point bottomRight() const { return corner; }

@@ -40,7 +40,6 @@ bool Registry::hasClass(const std::string& name) const {
 
 std::vector<std::string> Registry::classNames() const {
     std::vector<std::string> names;
-    names.reserve(m_classes.size());
     for (const auto& entry : m_classes) names.push_back(entry.first);
     return names;
 }

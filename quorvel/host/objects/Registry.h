@@ -29,7 +29,7 @@ public:
     void registerClass(const std::string& name, Factory factory);
     void unregisterClass(const std::string& name);
     bool hasClass(const std::string& name) const;
-    // The names of every registered class, in name order.
+    // The names of the registered classes, sorted.
     std::vector<std::string> classNames() const;
     // A new instance of the named class, or nullptr when no such class is registered.
     std::shared_ptr<Object> newInstanceOf(const std::string& name) const;

@@ -4,6 +4,7 @@
 
 
 
+#include "quorvel/host/objects/ErrorText.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/objects/Object.h"
 
@@ -81,7 +82,8 @@ bool Value::isTrue() const {
 }
 
 void Value::wrongKind(const char* expected) const {
-    throw HostError(std::string("Expected a ") + expected + ", got " + printString());
+    throw HostError::badValue("Expected " + ErrorText::withArticle(expected) + ", got " +
+                              ErrorText::quote(*this));
 }
 
 bool Value::asBoolean() const {

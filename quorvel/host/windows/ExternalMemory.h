@@ -14,7 +14,8 @@ class ExternalMemory {
 public:
     // A block of `size` zero bytes.
     static std::int64_t allocate(std::size_t size);
-    // A block holding the text and a zero byte (`copyToNonSmalltalkMemory`).
+    // A block holding the text and a zero byte, as a message that passes a string by
+    // address wants it.
     static std::int64_t copyString(const std::string& text);
     // False when the address is not a live block.
     static bool free(std::int64_t address);

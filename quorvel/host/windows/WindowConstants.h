@@ -119,6 +119,10 @@ inline constexpr int GW_HWNDPREV = 3;
 inline constexpr int GW_OWNER = 4;
 inline constexpr int GW_CHILD = 5;
 
+// SetWindowPos places in the z-order (real handles start far above them).
+inline constexpr WindowHandle HWND_TOP = 0;
+inline constexpr WindowHandle HWND_BOTTOM = 1;
+
 // Hit-test codes answered to WM_NCHITTEST.
 inline constexpr int HTERROR = -2;
 inline constexpr int HTTRANSPARENT = -1;

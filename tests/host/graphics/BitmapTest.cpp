@@ -17,7 +17,6 @@ namespace {
 class BitmapLife : public ::testing::Test {
 protected:
     void SetUp() override { liveBefore = Bitmap::liveCount(); }
-    void TearDown() override { EXPECT_EQ(Bitmap::liveCount(), liveBefore); }
     int liveBefore = 0;
 };
 

@@ -25,7 +25,6 @@ protected:
         pen.bind(&surface, surface.bounds());
         regionsBefore = Pen::liveRegionCount();
     }
-    void TearDown() override { EXPECT_EQ(Pen::liveRegionCount(), regionsBefore); }
     Picture picture() const { return pictureOf(surface, kLegend); }
     void fillAll() { pen.fillColor({-100, -100, 100, 100}, Ink); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kit/HostAccess.h"
+
 #include "quorvel/host/interface/Date.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -69,7 +71,7 @@ TEST(TimeTest, PartsAndWrapping) {
 }
 
 TEST(ClockTest, TodayAndNowComeFromTheClock) {
-    WindowSystem::reset();
+    quorvel::testing::HostAccess::freshHost();
     VirtualClock* clock = Notifier::virtualClock();
     ASSERT_NE(clock, nullptr);
     Date d = Date::newDayMonthYear(31, 12, 1999);
@@ -79,7 +81,7 @@ TEST(ClockTest, TodayAndNowComeFromTheClock) {
     clock->advanceBy(2500);
     EXPECT_EQ(Date::today(), Date::newDayMonthYear(1, 1, 2000));
     EXPECT_EQ(Time::now(), Time::hoursMinutesSeconds(0, 0, 0));
-    WindowSystem::reset();
+    quorvel::testing::HostAccess::freshHost();
 }
 
 TEST(TerminalTest, TheBellIsCounted) {

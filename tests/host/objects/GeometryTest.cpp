@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "quorvel/host/objects/Arithmetic.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/objects/Rectangle.h"
@@ -27,6 +29,34 @@ TEST(Point, ArithmeticActsPerCoordinate) {
     EXPECT_EQ(Point(1, 9).max(Point(5, 2)), Point(5, 9));
     EXPECT_EQ(Point(1, 9).min(Point(5, 2)), Point(1, 2));
     EXPECT_EQ(Point(3, -4).printString(), "3 @ -4");
+}
+
+// Coordinates from outside may be anything: arithmetic at the ends of the int range answers
+// the nearest end instead of overflowing, and so do the sizes of far-off rectangles.
+TEST(Point, ArithmeticSaturatesAtTheEndsOfTheRange) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    struct Case { Point result, expected; const char* what; };
+    const Case cases[] = {
+        {Point(Max, Min) + Point(1, -1), Point(Max, Min), "sum"},
+        {Point(Max, Min) - Point(-1, 1), Point(Max, Min), "difference"},
+        {Point(Max, Min) * 2, Point(Max, Min), "product"},
+        {Point(Max, Min) * Point(-1, -1), Point(Min + 1, Max), "negated product"},
+        {-Point(Min, Max), Point(Max, Min + 1), "negation"},
+        {Point(Min, 6).floorDivBy(-1), Point(Max, -6), "quotient"},
+        {Point(Min, -7).floorModBy(-1), Point(0, 0), "remainder"},
+        {Rectangle(Min, Min, Max, Max).extent(), Point(Max, Max), "extent"},
+        {Rectangle(Max, Max, Min, Min).extent(), Point(Min, Min), "negative extent"},
+        {Rectangle(Min, 0, Max, 0).moveBy({5, 5}).corner, Point(Max, 5), "moved corner"},
+        {Rectangle(Min, 0, Max, 0).insetBy(-3).origin, Point(Min, -3), "expanded origin"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
+    EXPECT_EQ(Rectangle(Min, Min, Max, Max).width(), Max);
+    EXPECT_EQ(Rectangle(Max, 0, Min, 5).width(), Min);
+    EXPECT_TRUE(Rectangle(Max, 0, Min, 5).isEmpty());
+    EXPECT_FALSE(Rectangle(Min, Min, Max, Max).isEmpty());
+    EXPECT_EQ(floorDiv(Min, -1), Max);
+    EXPECT_EQ(floorMod(Min, -1), 0);
 }
 
 TEST(Rectangle, ContainmentExcludesTheCorner) {

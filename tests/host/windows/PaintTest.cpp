@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <limits>
+
 #include "quorvel/host/interface/GDILibrary.h"
 #include "quorvel/host/graphics/SystemColors.h"
 
@@ -34,6 +36,29 @@ TEST_F(PaintTest, ThePenIsClippedToTheInvalidAreaWhileDisplayRuns) {
     EXPECT_EQ(at({10 + 20, 10 + 19}), Blue) << "outside both rectangles";
     EXPECT_EQ(at({10 + 50, 10 + 10}), Blue);
     EXPECT_TRUE(ws().updateRegion(pane->handle()).isEmpty());
+}
+
+// `invalidateRect:` is performed by name with whatever an application passes: a rectangle
+// reaching the ends of the int range invalidates what it covers of the client.
+TEST_F(PaintTest, FarOffRectanglesInvalidateWhatTheyCover) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    auto pane = place({10, 10, 110, 60});
+    main->open();
+    Notifier::run();
+    struct Case { Rectangle asked; Rectangle painted; };
+    const Case cases[] = {
+        {{Min, Min, Max, Max}, {0, 0, 100, 50}},
+        {{Max, 0, Min, 5}, {}},
+        {{Min, 10, 20, Max}, {0, 10, 20, 50}},
+    };
+    for (const Case& c : cases) {
+        const int displays = pane->displays;
+        pane->perform("invalidateRect:", {Value(c.asked)});
+        Notifier::run();
+        EXPECT_EQ(pane->displays, displays + (c.painted.isEmpty() ? 0 : 1)) << c.asked;
+        if (!c.painted.isEmpty()) EXPECT_EQ(pane->paintClip, c.painted) << c.asked;
+    }
 }
 
 TEST_F(PaintTest, ChildrenPaintClippedByHigherSiblingsAndTheirParent) {
@@ -222,6 +247,10 @@ protected:
         NativePaintTest::SetUp();
         win = create(top, {0, 0, 40, 40});
         Notifier::run();
+        paintGradient();
+    }
+    // Each pixel's colour names its place.
+    void paintGradient() {
         Surface* s = ws().surface(win);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x) s->setPixel(x, y, rgb(x, y, 7));
@@ -234,8 +263,7 @@ TEST_F(ScrollTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredStrip) {
     struct Case { int dx; int dy; Rectangle strip; };
     for (Case k : {Case{0, -10, {0, 30, 40, 40}}, Case{0, 10, {0, 0, 40, 10}},
                    Case{-5, 0, {35, 0, 40, 40}}, Case{5, 0, {0, 0, 5, 40}}}) {
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) ws().surface(win)->setPixel(x, y, rgb(x, y, 7));
+        paintGradient();
         ws().validateRect(win, std::nullopt);
         ASSERT_EQ(UserLibrary::scrollWindowXAmountYAmountLpRectClipRect(win, k.dx, k.dy,
                                                                         std::nullopt, std::nullopt), 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/HostAccess.h"
 #include "quorvel/host/windows/MainWindow.h"
 #include "quorvel/host/windows/MessageTable.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -29,18 +30,18 @@ struct Message {
 inline constexpr int HitTestWord = 0;
 inline constexpr int DialogCodeWord = 4;
 
-// A clean window system with a window class "Recorder" whose procedure logs every message
+// A fresh host with a window class "Recorder" whose procedure logs every message
 // and then does the default processing.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowSystem::reset();
+        quorvel::testing::HostAccess::freshHost();
         MessageTable::global().reset();
         log().clear();
         registerRecorder("Recorder", 0);
         registerRecorder("DoubleClicker", CS_DBLCLKS);
     }
-    void TearDown() override { WindowSystem::reset(); }
+    void TearDown() override { quorvel::testing::HostAccess::freshHost(); }
 
     static WindowSystem& ws() { return WindowSystem::current(); }
 

@@ -10,7 +10,7 @@ protected:
     // The button messages a window gets for two clicks, the second `delay` ms after the
     // first and `dx` pixels to the right.
     std::vector<int> twoClicks(const std::string& className, int delay, int dx) {
-        WindowSystem::reset();
+        quorvel::testing::HostAccess::freshHost();
         registerRecorder("Recorder", 0);
         registerRecorder("DoubleClicker", CS_DBLCLKS);
         WindowHandle top = create(NullHandle, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);

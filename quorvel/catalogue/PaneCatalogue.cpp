@@ -1,0 +1,81 @@
+#include "quorvel/catalogue/PaneCatalogue.h"
+
+#include "quorvel/host/objects/Registry.h"
+#include "quorvel/pictures/CP3DCheckBox.h"
+#include "quorvel/pictures/CP3DFrame.h"
+#include "quorvel/pictures/CP3DRadioButton.h"
+#include "quorvel/pictures/CPBitmapButton.h"
+#include "quorvel/pictures/CPBitmapPane.h"
+#include "quorvel/pictures/CPBitmapToggle.h"
+#include "quorvel/pictures/CPHorizontalPictureButton.h"
+#include "quorvel/pictures/CPValueSet.h"
+#include "quorvel/spin/CPDateEditor.h"
+#include "quorvel/spin/CPNumericEditor.h"
+#include "quorvel/spin/CPSpinButton.h"
+#include "quorvel/spin/CPSpinEditor.h"
+#include "quorvel/spin/CPTimeEditor.h"
+#include "quorvel/valuators/CPCircularGauge.h"
+#include "quorvel/valuators/CPGauge.h"
+#include "quorvel/valuators/CPHorizontalBarGauge.h"
+#include "quorvel/valuators/CPHorizontalSlider.h"
+#include "quorvel/valuators/CPValuator.h"
+#include "quorvel/valuators/CPVerticalBarGauge.h"
+#include "quorvel/valuators/CPVerticalSlider.h"
+
+namespace quorvel {
+
+namespace {
+
+template <typename Pane>
+PaneCatalogue::Entry entry(const char* family) {
+    Pane sample;
+    return {sample.className(), family, [] { return std::make_shared<Pane>(); },
+            Pane::supportedEvents()};
+}
+
+}  // namespace
+
+const std::vector<PaneCatalogue::Entry>& PaneCatalogue::entries() {
+    static const std::vector<Entry> all = {
+        entry<CPSubPane>("foundation"),
+        entry<CPSpinEditor>("spin"),
+        entry<CPDateEditor>("spin"),
+        entry<CPTimeEditor>("spin"),
+        entry<CPNumericEditor>("spin"),
+        entry<CPSpinButton>("spin"),
+        entry<CPValuator>("valuators"),
+        entry<CPGauge>("valuators"),
+        entry<CPCircularGauge>("valuators"),
+        entry<CPHorizontalBarGauge>("valuators"),
+        entry<CPVerticalBarGauge>("valuators"),
+        entry<CPHorizontalSlider>("valuators"),
+        entry<CPVerticalSlider>("valuators"),
+        entry<CP3DFrame>("pictures"),
+        entry<CPBitmapPane>("pictures"),
+        entry<CPBitmapButton>("pictures"),
+        entry<CPBitmapToggle>("pictures"),
+        entry<CPHorizontalPictureButton>("pictures"),
+        entry<CP3DCheckBox>("pictures"),
+        entry<CP3DRadioButton>("pictures"),
+        entry<CPValueSet>("pictures"),
+    };
+    return all;
+}
+
+const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
+    for (const Entry& e : entries())
+        if (e.className == className) return &e;
+    return nullptr;
+}
+
+const std::vector<std::string>& PaneCatalogue::abstractClasses() {
+    static const std::vector<std::string> names = {"CPSlider"};
+    return names;
+}
+
+void PaneCatalogue::registerClasses() {
+    for (const Entry& e : entries())
+        host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
+}
+
+}  // namespace quorvel

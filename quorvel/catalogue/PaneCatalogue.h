@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quorvel/foundation/CPSubPane.h"
+
+namespace quorvel {
+
+// Every pane class of the library in one list: its name, its family, a way to make one and
+// the events it may fire. Programs that treat all panes alike (the stress test, a gallery
+// listing, a builder's palette) read it, so that a new pane class is added here once.
+//
+// Classes that cannot be made on their own (a base with operations left to subclasses) are
+// named in `abstractClasses` instead.
+class PaneCatalogue {
+public:
+    struct Entry {
+        std::string className;
+        std::string family;
+        std::function<std::shared_ptr<CPSubPane>()> make;
+        CPSubPane::EventNames supportedEvents;
+    };
+
+    static const std::vector<Entry>& entries();
+    // The entry of the class, or nullptr.
+    static const Entry* find(const std::string& className);
+    static const std::vector<std::string>& abstractClasses();
+    // Registers a factory for every catalogued class in the host's registry, under its name.
+    static void registerClasses();
+};
+
+}  // namespace quorvel
