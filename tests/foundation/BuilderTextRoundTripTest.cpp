@@ -216,9 +216,11 @@ TEST(BuilderTextRoundTripTable, HasOneRowPerPaneClass) {
     EXPECT_EQ(rows, catalogued);
 
     // A pane class in the registry that the catalogue lacks is missed no less.
-    for (const std::string& name : host::Registry::global().classNames())
-        if (std::dynamic_pointer_cast<CPSubPane>(host::Registry::global().newInstanceOf(name)))
+    for (const std::string& name : host::Registry::global().classNames()) {
+        if (std::dynamic_pointer_cast<CPSubPane>(host::Registry::global().newInstanceOf(name))) {
             EXPECT_EQ(rows.count(name), 1u) << name << " has no round-trip row";
+        }
+    }
 }
 
 }  // namespace
