@@ -57,7 +57,9 @@ TEST_F(PaintTest, FarOffRectanglesInvalidateWhatTheyCover) {
         pane->perform("invalidateRect:", {Value(c.asked)});
         Notifier::run();
         EXPECT_EQ(pane->displays, displays + (c.painted.isEmpty() ? 0 : 1)) << c.asked;
-        if (!c.painted.isEmpty()) EXPECT_EQ(pane->paintClip, c.painted) << c.asked;
+        if (!c.painted.isEmpty()) {
+            EXPECT_EQ(pane->paintClip, c.painted) << c.asked;
+        }
     }
 }
 
