@@ -5,6 +5,8 @@
 #include <set>
 
 #include "GalleryCaption.h"
+#include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/interface/Notifier.h"
 
 namespace gallery {
@@ -47,6 +49,17 @@ std::vector<std::string> Gallery::paneClasses() const {
     for (const auto& section : m_sections)
         for (const auto& item : section.items()) collectClasses(*item.pane, seen, classes);
     return classes;
+}
+
+std::string Gallery::settingsText() const {
+    std::string text;
+    for (const auto& section : m_sections) {
+        for (const auto& item : section.items()) {
+            auto pane = std::dynamic_pointer_cast<quorvel::CPSubPane>(item.pane);
+            if (pane) text += quorvel::BuilderTextWriter::paneText(*pane) + ".\n\n";
+        }
+    }
+    return text;
 }
 
 std::shared_ptr<GalleryWindow> Gallery::open() const {

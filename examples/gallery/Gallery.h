@@ -19,6 +19,10 @@ public:
     // placed in the window and the panes those hold.
     std::vector<std::string> paneClasses() const;
 
+    // The builder text of every pane placed in the window, in order, each ended by "." and
+    // an empty line: text that settings_roundtrip reads back.
+    std::string settingsText() const;
+
     // A new gallery window with every section laid out, opened, painted and with the
     // sections' after-open actions done. Called once: the window takes the sections' panes.
     std::shared_ptr<GalleryWindow> open() const;

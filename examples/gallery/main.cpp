@@ -3,6 +3,8 @@
 //
 //   gallery [--out FILE]   write the picture (default gallery.png)
 //   gallery --list         print the pane classes shown, one per line
+//   gallery --settings     print the builder text of every pane shown, each ended by "."
+//                          (settings_roundtrip reads it back)
 //   gallery --help         print the usage
 
 #include <cstring>
@@ -16,9 +18,10 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: gallery [--out FILE] | --list | --help\n"
+    "usage: gallery [--out FILE] | --list | --settings | --help\n"
     "  --out FILE  write the gallery picture to FILE (default gallery.png)\n"
     "  --list      print the pane classes shown, one per line\n"
+    "  --settings  print the builder text of every pane shown\n"
     "  --help      print this text\n";
 
 // Asked for, the usage goes to standard output and the program succeeds; after a wrong
@@ -33,11 +36,14 @@ int usage(bool asked) {
 int main(int argc, char** argv) {
     std::string out = "gallery.png";
     bool list = false;
+    bool settings = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             return usage(true);
         } else if (std::strcmp(argv[i], "--list") == 0) {
             list = true;
+        } else if (std::strcmp(argv[i], "--settings") == 0) {
+            settings = true;
         } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
         } else {
@@ -50,6 +56,10 @@ int main(int argc, char** argv) {
         const gallery::Gallery gallery;
         if (list) {
             for (const auto& name : gallery.paneClasses()) std::cout << name << "\n";
+            return 0;
+        }
+        if (settings) {
+            std::cout << gallery.settingsText();
             return 0;
         }
         auto window = gallery.open();

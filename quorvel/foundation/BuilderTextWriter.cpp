@@ -1,5 +1,8 @@
 #include "quorvel/foundation/BuilderTextWriter.h"
 
+#include <sstream>
+
+#include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/objects/Value.h"
@@ -8,6 +11,13 @@ namespace quorvel {
 
 BuilderTextWriter::BuilderTextWriter(std::ostream& stream, std::string indent)
     : m_stream(stream), m_indent(std::move(indent)) {}
+
+std::string BuilderTextWriter::paneText(const CPSubPane& pane, const std::string& indent) {
+    std::ostringstream text;
+    text << pane.className() << " new\n" << indent << "yourself";
+    pane.storeSpecificsOnIndentString(text, indent);
+    return text.str();
+}
 
 void BuilderTextWriter::message(std::string_view text) {
     m_stream << ";\n" << m_indent << text;

@@ -17,6 +17,8 @@ class Bitmap;
 
 namespace quorvel {
 
+class CPSubPane;
+
 // Writes a pane's settings as source text for the GUI builder, continuing the cascade of
 // messages that the builder has started on the new pane. Every pane writes through this
 // class, so the rules live in one place:
@@ -29,6 +31,12 @@ namespace quorvel {
 class BuilderTextWriter {
 public:
     BuilderTextWriter(std::ostream& stream, std::string indent);
+
+    // The whole text that recreates a pane, as the builder writes it: the creation expression
+    // "ClassName new" with "yourself" as its first message on the next line, then the pane's
+    // own settings (`storeSpecificsOnIndentString`) with the indent. BuilderTextReader reads
+    // it back.
+    static std::string paneText(const CPSubPane& pane, const std::string& indent = "    ");
 
     const std::string& indent() const { return m_indent; }
 

@@ -13,6 +13,10 @@ using namespace host;
 
 namespace {
 
+CPDateEditor& dateEditor(Object& self) {
+    return static_cast<CPDateEditor&>(self);
+}
+
 constexpr const char* DefaultSeparator = "/";
 constexpr const char* DefaultFormat = "mdy";
 
@@ -22,6 +26,41 @@ std::string lowered(std::string text) {
 }
 
 }  // namespace
+
+MethodTable& CPDateEditor::classMethods() {
+    static MethodTable table(&CPSpinEditor::classMethods(), {
+        {"separator", [](Object& self, const MethodTable::Arguments&) {
+             return Value(dateEditor(self).separator());
+         }},
+        {"separator:", [](Object& self, const MethodTable::Arguments& args) {
+             dateEditor(self).separator(args.at(0).asText());
+             return Value();
+         }},
+        {"format", [](Object& self, const MethodTable::Arguments&) {
+             return Value::name(dateEditor(self).format());
+         }},
+        {"format:", [](Object& self, const MethodTable::Arguments& args) {
+             dateEditor(self).format(args.at(0).asName());
+             return Value();
+         }},
+        {"dayLeadingZero", MethodTable::reader(&CPDateEditor::dayLeadingZero)},
+        {"dayLeadingZero:", [](Object& self, const MethodTable::Arguments& args) {
+             dateEditor(self).dayLeadingZero(args.at(0).asBoolean());
+             return Value();
+         }},
+        {"monthLeadingZero", MethodTable::reader(&CPDateEditor::monthLeadingZero)},
+        {"monthLeadingZero:", [](Object& self, const MethodTable::Arguments& args) {
+             dateEditor(self).monthLeadingZero(args.at(0).asBoolean());
+             return Value();
+         }},
+        {"century", MethodTable::reader(&CPDateEditor::century)},
+        {"century:", [](Object& self, const MethodTable::Arguments& args) {
+             dateEditor(self).century(args.at(0).asBoolean());
+             return Value();
+         }},
+    });
+    return table;
+}
 
 CPDateEditor::CPDateEditor() {
     m_dayField = newField(2, "right", true);

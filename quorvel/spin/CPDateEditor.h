@@ -22,6 +22,8 @@ class CPDateEditor : public CPSpinEditor {
 public:
     CPDateEditor();
     std::string className() const override { return "CPDateEditor"; }
+    // The settings the builder text writes, by name (reader and writer each).
+    static host::MethodTable& classMethods();
 
     const std::shared_ptr<SpinField>& dayField() const { return m_dayField; }
     const std::shared_ptr<SpinField>& monthField() const { return m_monthField; }
@@ -79,6 +81,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    const host::MethodTable& methods() const override { return classMethods(); }
     void checkContents() override { contents(); }
     // A character ends with valueChanged only when no part is left in an entry.
     bool entryInProgress() const override;

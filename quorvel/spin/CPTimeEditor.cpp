@@ -11,6 +11,10 @@ using namespace host;
 
 namespace {
 
+CPTimeEditor& timeEditor(Object& self) {
+    return static_cast<CPTimeEditor&>(self);
+}
+
 constexpr const char* DefaultSeparator = ":";
 constexpr const char* DefaultAm = "AM";
 constexpr const char* Hour12 = "hour12";
@@ -18,6 +22,37 @@ constexpr long long Am = 1;
 constexpr long long Pm = 2;
 
 }  // namespace
+
+MethodTable& CPTimeEditor::classMethods() {
+    static MethodTable table(&CPSpinEditor::classMethods(), {
+        {"separator", [](Object& self, const MethodTable::Arguments&) {
+             return Value(timeEditor(self).separator());
+         }},
+        {"separator:", [](Object& self, const MethodTable::Arguments& args) {
+             timeEditor(self).separator(args.at(0).asText());
+             return Value();
+         }},
+        {"format", [](Object& self, const MethodTable::Arguments&) {
+             return Value::name(timeEditor(self).format());
+         }},
+        {"format:", [](Object& self, const MethodTable::Arguments& args) {
+             timeEditor(self).format(args.at(0).asName());
+             return Value();
+         }},
+        {"amString", MethodTable::reader(&CPTimeEditor::amString)},
+        {"pmString", MethodTable::reader(&CPTimeEditor::pmString)},
+        {"amString:pmString:", [](Object& self, const MethodTable::Arguments& args) {
+             timeEditor(self).amStringPmString(args.at(0).asText(), args.at(1).asText());
+             return Value();
+         }},
+        {"leadingZero", MethodTable::reader(&CPTimeEditor::leadingZero)},
+        {"leadingZero:", [](Object& self, const MethodTable::Arguments& args) {
+             timeEditor(self).leadingZero(args.at(0).asBoolean());
+             return Value();
+         }},
+    });
+    return table;
+}
 
 CPTimeEditor::CPTimeEditor() {
     m_hourField = newField(2, "right");

@@ -22,6 +22,8 @@ class CPTimeEditor : public CPSpinEditor {
 public:
     CPTimeEditor();
     std::string className() const override { return "CPTimeEditor"; }
+    // The settings the builder text writes, by name (reader and writer each).
+    static host::MethodTable& classMethods();
 
     const std::shared_ptr<SpinField>& hourField() const { return m_hourField; }
     const std::shared_ptr<SpinField>& minuteField() const { return m_minuteField; }
@@ -71,6 +73,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    const host::MethodTable& methods() const override { return classMethods(); }
     void checkContents() override { contents(); }
 
 private:

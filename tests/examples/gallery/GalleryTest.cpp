@@ -5,6 +5,9 @@
 
 #include "Gallery.h"
 #include "kit/HostAccess.h"
+#include "quorvel/catalogue/PaneCatalogue.h"
+#include "quorvel/foundation/BuilderTextReader.h"
+#include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
 
 namespace gallery {
@@ -35,6 +38,19 @@ TEST(GalleryTest, ListsEveryPaneClassItShows) {
     const std::set<std::string> listedOnce(listed.begin(), listed.end());
     EXPECT_EQ(listedOnce.size(), listed.size()) << "a class is listed twice";
     EXPECT_EQ(listedOnce, shown);
+}
+
+// What `gallery --settings` prints reads back into panes that print the very same text.
+TEST(GalleryTest, SettingsTextReadsBackToTheSameText) {
+    quorvel::QuorvelLibrary::load();
+    quorvel::PaneCatalogue::registerClasses();
+    const Gallery gallery;
+    const std::string text = gallery.settingsText();
+    std::string again;
+    for (const auto& pane : quorvel::BuilderTextReader::readPanes(text))
+        again += quorvel::BuilderTextWriter::paneText(*pane) + ".\n\n";
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(again, text);
 }
 
 }  // namespace
