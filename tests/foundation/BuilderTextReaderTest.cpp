@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/HostAccess.h"
 #include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/foundation/BuilderTextError.h"
 #include "quorvel/foundation/BuilderTextReader.h"
@@ -23,6 +24,7 @@ using host::Value;
 class BuilderTextReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing::HostAccess::freshHost();
         QuorvelLibrary::ensureLoaded();
         PaneCatalogue::registerClasses();
     }
@@ -153,7 +155,8 @@ std::vector<BadInput> badInputs() {
 
 class BuilderTextReaderBadInput : public ::testing::TestWithParam<BadInput> {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
+        testing::HostAccess::freshHost();
         QuorvelLibrary::ensureLoaded();
         PaneCatalogue::registerClasses();
     }

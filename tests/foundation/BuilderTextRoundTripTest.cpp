@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "kit/HostAccess.h"
 #include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/foundation/BuilderTextReader.h"
 #include "quorvel/foundation/BuilderTextWriter.h"
@@ -28,10 +30,20 @@ namespace {
 using host::Point;
 using host::Value;
 
-// A message by name: a setting to send, or a reader whose answer is compared.
+// A message by name: a setting to send, or a reader whose answer is compared. A picture of
+// the bitmap dictionary goes first among the arguments, looked up by name when the message is
+// sent: the table is made before any test's host context exists and must hold no picture.
 struct Send {
     std::string selector;
     std::vector<Value> arguments;
+    std::optional<std::string> picture = std::nullopt;
+
+    std::vector<Value> argumentsNow() const {
+        std::vector<Value> all;
+        if (picture) all.push_back(Value(host::BitmapDictionary::global()->at(*picture)));
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+    }
 };
 
 struct RoundTripCase {
@@ -44,13 +56,6 @@ struct RoundTripCase {
 
 void PrintTo(const RoundTripCase& row, std::ostream* os) {
     *os << row.className;
-}
-
-// The table is built when the suite is instantiated, before any fixture runs, so the
-// bitmap files are loaded here.
-Value bitmapNamed(const std::string& name) {
-    QuorvelLibrary::ensureLoaded();
-    return Value(host::BitmapDictionary::global()->at(name));
 }
 
 std::vector<Send> valuatorSettings() {
@@ -75,7 +80,7 @@ std::vector<Send> gaugeReaders() {
 
 RoundTripCase bitmapButtonCase(const std::string& className) {
     return {className,
-            {{"bitmap:", {bitmapNamed("folder")}}, {"onBitmap:", {bitmapNamed("smiley")}}},
+            {{"bitmap:", {}, "folder"}, {"onBitmap:", {}, "smiley"}},
             {{"bitmap", {}}, {"onBitmap", {}}}};
 }
 
@@ -98,11 +103,11 @@ std::vector<RoundTripCase> roundTripCases() {
         bitmapButtonCase("CPBitmapButton"),
         bitmapButtonCase("CPBitmapToggle"),
         bitmapButtonCase("CPHorizontalPictureButton"),
-        {"CPBitmapPane", {{"contents:", {bitmapNamed("smiley")}}}, {{"contents", {}}}},
+        {"CPBitmapPane", {{"contents:", {}, "smiley"}}, {{"contents", {}}}},
         {"CPValueSet",
          {{"rows:columns:", {2, 3}},
           {"colorItem:row:column:", {red, 1, 1}},
-          {"bitmapItem:row:column:", {bitmapNamed("bell"), 1, 2}},
+          {"bitmapItem:row:column:", {1, 2}, "bell"},
           {"textItem:row:column:", {Value("it's"), 2, 3}}},
          {{"columnsRows", {}},
           {"cellAt:", {Point{1, 1}}},
@@ -145,7 +150,7 @@ std::vector<RoundTripCase> roundTripCases() {
 // value set's cell beyond its default size).
 Value answerAtDefaults(CPSubPane& fresh, const Send& reader) {
     try {
-        return fresh.perform(reader.selector, reader.arguments);
+        return fresh.perform(reader.selector, reader.argumentsNow());
     } catch (const host::HostError&) {
         return Value();
     }
@@ -153,7 +158,8 @@ Value answerAtDefaults(CPSubPane& fresh, const Send& reader) {
 
 class BuilderTextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
+        testing::HostAccess::freshHost();
         QuorvelLibrary::ensureLoaded();
         PaneCatalogue::registerClasses();
     }
@@ -168,7 +174,7 @@ TEST_P(BuilderTextRoundTrip, TextAndSettingsComeBackEqual) {
     const RoundTripCase& row = GetParam();
     auto original = newPane(row.className);
     ASSERT_NE(original, nullptr);
-    for (const Send& setting : row.settings) original->perform(setting.selector, setting.arguments);
+    for (const Send& setting : row.settings) original->perform(setting.selector, setting.argumentsNow());
 
     const std::string written = BuilderTextWriter::paneText(*original);
     auto readBack = BuilderTextReader::readPane(written);
@@ -178,8 +184,8 @@ TEST_P(BuilderTextRoundTrip, TextAndSettingsComeBackEqual) {
 
     auto fresh = newPane(row.className);
     for (const Send& reader : row.readers) {
-        const Value expected = original->perform(reader.selector, reader.arguments);
-        EXPECT_EQ(readBack->perform(reader.selector, reader.arguments), expected)
+        const Value expected = original->perform(reader.selector, reader.argumentsNow());
+        EXPECT_EQ(readBack->perform(reader.selector, reader.argumentsNow()), expected)
             << reader.selector << " in\n" << written;
         EXPECT_FALSE(answerAtDefaults(*fresh, reader) == expected)
             << reader.selector << " is still at its default in\n" << written;
@@ -191,7 +197,7 @@ TEST_P(BuilderTextRoundTrip, TextAndSettingsComeBackEqual) {
 TEST_P(BuilderTextRoundTrip, EverySettingIsWritten) {
     const RoundTripCase& row = GetParam();
     auto original = newPane(row.className);
-    for (const Send& setting : row.settings) original->perform(setting.selector, setting.arguments);
+    for (const Send& setting : row.settings) original->perform(setting.selector, setting.argumentsNow());
     const std::string written = BuilderTextWriter::paneText(*original);
     for (const Send& setting : row.settings) {
         const std::string firstKeyword = setting.selector.substr(0, setting.selector.find(':') + 1);
@@ -206,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPaneClass, BuilderTextRoundTrip,
                          });
 
 TEST(BuilderTextRoundTripTable, HasOneRowPerPaneClass) {
+    testing::HostAccess::freshHost();
     QuorvelLibrary::ensureLoaded();
     PaneCatalogue::registerClasses();
     std::set<std::string> rows;
