@@ -70,9 +70,9 @@ bool tryMnemonic(WindowHandle dialog, WindowHandle target, char32_t c) {
         if (!(code & (DLGC_BUTTON | DLGC_STATIC)) || !hasMnemonic(textOf(control), c)) continue;
         if (code & DLGC_STATIC) {
             WindowHandle next = DialogManager::nextTabItem(control, false);
-            if (next != control) system().setFocus(next);
+            if (next != control) system().focus().setFocus(next);
         } else {
-            system().setFocus(control);
+            system().focus().setFocus(control);
             int id = system().getWindowLong(control, GWL_ID);
             system().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), control);
         }
@@ -87,7 +87,7 @@ bool isArrow(int key) {
 
 void moveFocus(WindowHandle from, WindowHandle to) {
     if (to == NullHandle || to == from) return;
-    system().setFocus(to);
+    system().focus().setFocus(to);
 }
 
 bool keyDown(WindowHandle dialog, WindowHandle target, int key) {

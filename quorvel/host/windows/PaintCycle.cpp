@@ -121,7 +121,7 @@ PaintStruct PaintCycle::beginPaint(WindowHandle h, Pen* pen) {
 }
 
 void PaintCycle::endPaint(WindowHandle h, const PaintStruct& paint) {
-    if (paint.hdc != 0) m_system.releaseDC(h, paint.hdc);
+    if (paint.hdc != 0) m_system.contexts().release(h, paint.hdc);
 }
 
 int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,

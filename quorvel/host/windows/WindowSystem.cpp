@@ -138,7 +138,7 @@ WindowHandle WindowSystem::createWindow(const CreateParameters& p) {
     }
     if (Native* created = find(h); created && (created->style & WS_VISIBLE)) {
         created->frameDirty = true;
-        invalidateRect(h, std::nullopt, true);
+        m_paint.invalidateRect(h, std::nullopt, true);
     }
     return isWindow(h) ? h : NullHandle;
 }
@@ -149,7 +149,7 @@ bool WindowSystem::destroyWindow(WindowHandle h) {
     m_focus.leaving(h);
     if (!(n = find(h))) return true;
     if (n->parent != NullHandle && (n->style & WS_VISIBLE))
-        invalidateRect(n->parent, n->rect, true);
+        m_paint.invalidateRect(n->parent, n->rect, true);
     destroySubtree(h);
     return true;
 }
@@ -260,7 +260,7 @@ bool WindowSystem::bringToTop(WindowHandle h) {
     std::vector<WindowHandle>& siblings = siblingList(*n);
     std::erase(siblings, h);
     siblings.insert(siblings.begin(), h);
-    invalidateRect(h, std::nullopt, true);
+    m_paint.invalidateRect(h, std::nullopt, true);
     return true;
 }
 
@@ -271,7 +271,7 @@ bool WindowSystem::placeBelow(WindowHandle h, WindowHandle after) {
     std::vector<WindowHandle>& siblings = siblingList(*n);
     std::erase(siblings, h);
     siblings.insert(std::find(siblings.begin(), siblings.end(), after) + 1, h);
-    if (n->parent != NullHandle) invalidateRect(n->parent, n->rect, true);
+    if (n->parent != NullHandle) m_paint.invalidateRect(n->parent, n->rect, true);
     return true;
 }
 
@@ -408,13 +408,13 @@ bool WindowSystem::moveWindow(WindowHandle h, const Rectangle& rectangle, bool r
     if (n->surface && rectangle.extent() != old.extent()) {
         n->surface->resize(std::max(0, rectangle.width()), std::max(0, rectangle.height()));
         n->update.clear();
-        invalidateRect(h, std::nullopt, true);
+        m_paint.invalidateRect(h, std::nullopt, true);
     }
     if (repaint) {
         if (n->parent != NullHandle && old != rectangle) {
             Region uncovered(old);
             uncovered.subtract(rectangle);
-            invalidateRegion(n->parent, uncovered, true);
+            m_paint.invalidateRegion(n->parent, uncovered, true);
         }
         n->frameDirty = true;
         Rectangle client = clientRect(h);
@@ -423,11 +423,11 @@ bool WindowSystem::moveWindow(WindowHandle h, const Rectangle& rectangle, bool r
         int cls = n->windowClass.style;
         if (old.origin != rectangle.origin || (widthChanged && (cls & CS_HREDRAW)) ||
             (heightChanged && (cls & CS_VREDRAW))) {
-            invalidateRect(h, std::nullopt, true);
+            m_paint.invalidateRect(h, std::nullopt, true);
         } else {
             Region exposed(client);
             exposed.subtract(oldClient);
-            invalidateRegion(h, exposed, true);
+            m_paint.invalidateRegion(h, exposed, true);
         }
     }
     clientAreaChanged(h, oldClient.extent());
@@ -449,14 +449,14 @@ bool WindowSystem::showWindow(WindowHandle h, bool show) {
     if (show) {
         n->style |= WS_VISIBLE;
         n->frameDirty = true;
-        invalidateRect(h, std::nullopt, true);
-        for (WindowHandle c : n->children) invalidateRect(c, std::nullopt, true);
+        m_paint.invalidateRect(h, std::nullopt, true);
+        for (WindowHandle c : n->children) m_paint.invalidateRect(c, std::nullopt, true);
         return wasVisible;
     }
     m_focus.leaving(h);
     if (!(n = find(h))) return wasVisible;
     n->style &= ~WS_VISIBLE;
-    if (n->parent != NullHandle) invalidateRect(n->parent, n->rect, true);
+    if (n->parent != NullHandle) m_paint.invalidateRect(n->parent, n->rect, true);
     return wasVisible;
 }
 
@@ -521,14 +521,14 @@ LResult WindowSystem::defWindowProc(WindowHandle h, int message, WParam w, LPara
         return NonClientFrame::hitTest(*n, lParamToPoint(l) - screenRect(h).origin,
                                        clientRect(h).extent());
     case WM_ERASEBKGND: {
-        Pen* pen = penOf(static_cast<int>(w));
+        Pen* pen = m_contexts.penOf(static_cast<int>(w));
         if (!n->windowClass.background || !pen) return 0;
         pen->fillColor(clientRect(h), *n->windowClass.background);
         return 1;
     }
     case WM_PAINT: {
-        PaintStruct paint = beginPaint(h);
-        endPaint(h, paint);
+        PaintStruct paint = m_paint.beginPaint(h);
+        m_paint.endPaint(h, paint);
         return 0;
     }
     case WM_NCPAINT:

@@ -81,10 +81,6 @@ public:
     // A nonzero atom, or 0 with last error 1410 when the name (any case) is already
     // registered for the instance.
     int registerClass(const WindowClass& windowClass);
-    // Makes RegisterClass refuse every registration with the given error (a system out of
-    // class atoms or memory), until called with nullopt; a fresh host context starts without it. For tests of
-    // the code that reports the refusal.
-    void refuseRegistrations(std::optional<int> error) { m_classes.refuseRegistrations(error); }
     // Fills `out` and answers true; false with last error 1411 when no such class is
     // registered for the instance (system classes of instance 0 are found for any instance).
     bool getClassInfo(int instance, const std::string& name, WindowClass& out);
@@ -174,23 +170,6 @@ public:
     // WM_CLOSE (destroys); every other message answers 0.
     LResult defWindowProc(WindowHandle h, int message, WParam w, LParam l);
 
-    // --- Focus, activation, capture -----------------------------------------------------------
-    // Answers the old focus. Nothing is sent when h already has the focus; otherwise
-    // WM_KILLFOCUS goes to the old focus (wParam = h, GetFocus already answers h), then
-    // WM_SETFOCUS to h (wParam = old). h = 0 removes the focus. A bad handle changes nothing
-    // and answers 0. The focus makes its top-level window the active one.
-    WindowHandle setFocus(WindowHandle h) { return m_focus.setFocus(h); }
-    WindowHandle focus() const { return m_focus.focus(); }
-    WindowHandle activeWindow() const { return m_focus.activeWindow(); }
-    void setActiveWindow(WindowHandle topLevel) { m_focus.setActiveWindow(topLevel); }
-    // Answers the old capture.
-    WindowHandle setCapture(WindowHandle h) { return m_focus.setCapture(h); }
-    bool releaseCapture() {
-        m_focus.releaseCapture();
-        return true;
-    }
-    WindowHandle capture() const { return m_focus.capture(); }
-
     // --- Hit testing --------------------------------------------------------------------------
     // The window that takes a mouse message at a screen point, and the WM_NCHITTEST answer
     // that chose it. Candidates: the deepest visible, enabled window at the point, then the
@@ -203,40 +182,8 @@ public:
     // restarts the timer; periods under 10 ms become 10. The first tick is due `ms` after
     // now.
     int setTimer(WindowHandle h, int id, int milliseconds);
-    // False when there is no such timer (killed already, never set, bad handle).
-    bool killTimer(WindowHandle h, int id) { return m_timers.kill(h, id); }
-    // The earliest due time of all timers, or nullopt.
-    std::optional<std::int64_t> nextTimerDue() const { return m_timers.nextDue(); }
-    // The timer due at `now` that is earliest (ties in creation order): its tick is taken and
-    // the timer restarts from `now` (late ticks merge into one). nullopt when none is due.
-    using TimerTick = TimerQueue::Tick;
-    std::optional<TimerTick> takeDueTimer(std::int64_t now) { return m_timers.takeDue(now); }
-    int timerCount() const { return m_timers.count(); }
 
-    // --- Painting (PaintCycle has the contracts) ----------------------------------------------
-    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
-        return m_paint.invalidateRect(h, r, erase);
-    }
-    bool invalidateRegion(WindowHandle h, const Region& region, bool erase) {
-        return m_paint.invalidateRegion(h, region, erase);
-    }
-    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
-        return m_paint.validateRect(h, r);
-    }
-    Region updateRegion(WindowHandle h) const { return m_paint.updateRegion(h); }
-    bool needsErase(WindowHandle h) const { return m_paint.needsErase(h); }
-    WindowHandle nextWindowToPaint() const { return m_paint.nextWindowToPaint(); }
-    bool paintNow(WindowHandle h) { return m_paint.paintNow(h); }
-    bool updateWindow(WindowHandle h) { return m_paint.updateWindow(h); }
-    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr) {
-        return m_paint.beginPaint(h, pen);
-    }
-    void endPaint(WindowHandle h, const PaintStruct& paint) { m_paint.endPaint(h, paint); }
-    int scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
-                     const std::optional<Rectangle>& clip) {
-        return m_paint.scrollWindow(h, dx, dy, rect, clip);
-    }
-
+    // --- Where a window paints ----------------------------------------------------------------
     // The surface a window paints into (its top-level window's), or nullptr.
     Surface* surface(WindowHandle h) const;
     // The client area in device coordinates.
@@ -253,13 +200,6 @@ public:
     // coordinates, when given) and answers the context that now holds it. Counted as a
     // borrowed context until released.
     int bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip = std::nullopt);
-    // ReleaseDC: unbinds the context's pen. False when the context is not live or does not
-    // belong to h (h = 0 accepts any window).
-    bool releaseDC(WindowHandle h, int hdc) { return m_contexts.release(h, hdc); }
-    // The pen of a live context, or nullptr.
-    Pen* penOf(int hdc) const { return m_contexts.penOf(hdc); }
-    WindowHandle windowOfDC(int hdc) const { return m_contexts.windowOf(hdc); }
-    int liveDeviceContextCount() const { return m_contexts.liveCount(); }
 
     // --- Scroll bars ---------------------------------------------------------------------------
     // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
@@ -275,10 +215,16 @@ public:
     void setLastError(int code) { m_lastError = code; }
 
     // --- The parts ----------------------------------------------------------------------------
+    // Each part keeps the contracts of its operations in its own header.
     WindowClassTable& classes() { return m_classes; }
     TimerQueue& timers() { return m_timers; }
-    InputFocus& inputFocus() { return m_focus; }
-    PaintCycle& paintCycle() { return m_paint; }
+    const TimerQueue& timers() const { return m_timers; }
+    InputFocus& focus() { return m_focus; }
+    const InputFocus& focus() const { return m_focus; }
+    PaintCycle& painting() { return m_paint; }
+    const PaintCycle& painting() const { return m_paint; }
+    DeviceContextTable& contexts() { return m_contexts; }
+    const DeviceContextTable& contexts() const { return m_contexts; }
     // The record of a window, for the parts; nullptr for a bad handle (recordOrFail also
     // sets ERROR_INVALID_WINDOW_HANDLE).
     NativeWindow* record(WindowHandle h) const { return find(h); }
@@ -286,7 +232,6 @@ public:
     // A device context on the window's visible client area (narrowed to `clip`, client
     // coordinates): `pen` bound to it, or a pen of its own when nullptr. 0 for a bad handle.
     int openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
-    DeviceContextTable& deviceContexts() { return m_contexts; }
     // The clock changed (the host context took another one).
     void useClock(const Clock& clock) { m_timers.useClock(clock); }
     // Called with every window that goes away, after its messages were sent (the input
