@@ -121,11 +121,11 @@ Point UserLibrary::screenToClient(WindowHandle h, Point p) {
 }
 
 WindowHandle UserLibrary::windowFromPoint(Point screen) {
-    return system().windowFromPoint(screen);
+    return system().hitTester().windowFromPoint(screen);
 }
 
 LResult UserLibrary::sendMessageMsgWparamLparam(WindowHandle h, int message, WParam w, LParam l) {
-    return system().sendMessage(h, message, w, l);
+    return system().messages().sendMessage(h, message, w, l);
 }
 
 bool UserLibrary::postMessage(WindowHandle h, int message, WParam w, LParam l) {
@@ -133,7 +133,7 @@ bool UserLibrary::postMessage(WindowHandle h, int message, WParam w, LParam l) {
 }
 
 LResult UserLibrary::defWindowProc(WindowHandle h, int message, WParam w, LParam l) {
-    return system().defWindowProc(h, message, w, l);
+    return system().messages().defWindowProc(h, message, w, l);
 }
 
 WindowHandle UserLibrary::setFocus(WindowHandle h) {

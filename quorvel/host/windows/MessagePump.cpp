@@ -82,7 +82,7 @@ void MessagePump::deliverCharacter(WindowHandle target, WParam c, LParam l) {
     if (!m_windows.isWindow(target)) return;
     WindowHandle dialog = dialogOf(target);
     if (dialog != NullHandle && DialogManager::isDialogMessage(dialog, target, WM_CHAR, c, l)) return;
-    m_windows.sendMessage(target, WM_CHAR, c, l);
+    m_windows.messages().sendMessage(target, WM_CHAR, c, l);
 }
 
 void MessagePump::deliverPosted(const Posted& p) {
@@ -91,7 +91,7 @@ void MessagePump::deliverPosted(const Posted& p) {
     } else if (p.message == WM_CHAR) {
         deliverCharacter(p.window, p.w, p.l);
     } else if (m_windows.isWindow(p.window)) {
-        m_windows.sendMessage(p.window, p.message, p.w, p.l);
+        m_windows.messages().sendMessage(p.window, p.message, p.w, p.l);
     }
 }
 
@@ -137,7 +137,7 @@ void MessagePump::deliverMouse(const InputScript::Entry& e) {
 
     int hitCode = HTCLIENT;
     WindowHandle target = m_windows.focus().capture();
-    if (target == NullHandle) target = m_windows.windowFromPoint(screen, &hitCode);
+    if (target == NullHandle) target = m_windows.hitTester().windowFromPoint(screen, &hitCode);
     if (target == NullHandle) return;
     if (e.kind == InputScript::Kind::Press) {
         activateFor(target);
@@ -148,10 +148,10 @@ void MessagePump::deliverMouse(const InputScript::Entry& e) {
     if (e.kind == InputScript::Kind::Press)
         message = detectDoubleClick(message, target, hitCode, screen, e.time);
     if (client)
-        m_windows.sendMessage(target, message, m_keys.mouseKeyFlags(),
+        m_windows.messages().sendMessage(target, message, m_keys.mouseKeyFlags(),
                               pointToLParam(m_windows.screenToClient(target, screen)));
     else
-        m_windows.sendMessage(target, message, hitCode, pointToLParam(screen));
+        m_windows.messages().sendMessage(target, message, hitCode, pointToLParam(screen));
 }
 
 WindowHandle MessagePump::keyboardTarget() const {
@@ -166,7 +166,7 @@ void MessagePump::deliverKey(const InputScript::Entry& e) {
     WindowHandle target = keyboardTarget();
     if (target == NullHandle) return;
     if (!down) {
-        m_windows.sendMessage(target, WM_KEYUP, e.key, 1 | (1LL << 30) | (1LL << 31));
+        m_windows.messages().sendMessage(target, WM_KEYUP, e.key, 1 | (1LL << 30) | (1LL << 31));
         return;
     }
     LParam l = 1 | (wasDown ? (1LL << 30) : 0);
@@ -176,7 +176,7 @@ void MessagePump::deliverKey(const InputScript::Entry& e) {
     // TranslateMessage: the character follows the key down at once.
     if (auto c = Keyboard::characterFor(e.key, m_keys.isDown(VK_SHIFT), m_keys.isDown(VK_CONTROL)))
         m_posted.push_back(Posted{nullptr, target, WM_CHAR, static_cast<WParam>(*c), l});
-    m_windows.sendMessage(target, WM_KEYDOWN, e.key, l);
+    m_windows.messages().sendMessage(target, WM_KEYDOWN, e.key, l);
 }
 
 void MessagePump::deliverInput(const InputScript::Entry& e) {
@@ -221,7 +221,7 @@ MessagePump::Step MessagePump::step() {
         return Step::Other;
     }
     if (auto tick = m_windows.timers().takeDue(now)) {
-        m_windows.sendMessage(tick->window, WM_TIMER, tick->id, 0);
+        m_windows.messages().sendMessage(tick->window, WM_TIMER, tick->id, 0);
         return Step::Other;
     }
     return Step::Nothing;

@@ -421,7 +421,7 @@ void Window::sendMouseMoveInputEventWith(const std::string& selector, Point p) {
 }
 
 LResult Window::sendMessage(int message, WParam w, LParam l) {
-    return isHandleOk() ? system().sendMessage(m_handle, message, w, l) : 0;
+    return isHandleOk() ? system().messages().sendMessage(m_handle, message, w, l) : 0;
 }
 
 LResult Window::dispatchMessage(int message, WParam w, LParam l) {
@@ -430,7 +430,7 @@ LResult Window::dispatchMessage(int message, WParam w, LParam l) {
         if (answer && answer->isPresent()) return resultOf(*answer);
     }
     if (!isHandleOk()) return 0;
-    return system().defaultProcessing(m_handle, message, w, l);
+    return system().messages().defaultProcessing(m_handle, message, w, l);
 }
 
 int Window::modifierKeys() {

@@ -13,7 +13,9 @@
 #include "quorvel/host/graphics/Region.h"
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/windows/DeviceContextTable.h"
+#include "quorvel/host/windows/HitTester.h"
 #include "quorvel/host/windows/InputFocus.h"
+#include "quorvel/host/windows/MessageDelivery.h"
 #include "quorvel/host/windows/NativeWindow.h"
 #include "quorvel/host/windows/PaintCycle.h"
 #include "quorvel/host/windows/TimerQueue.h"
@@ -41,14 +43,16 @@ struct CreateParameters {
     Window* object = nullptr;     // the framework object that receives the messages
 };
 
-// The native side of every window: the tree in z-order, styles, geometry, visibility and
-// enabling, texts and messages. It keeps its other concerns in parts of their own, each
-// usable through the operations below or directly: update regions and painting
-// (PaintCycle), the window classes (WindowClassTable), the timers on the host's clock
-// (TimerQueue), focus, activation and capture (InputFocus), the live device contexts
-// (DeviceContextTable) and the non-client frame with the scroll-bar numbers
-// (NonClientFrame). The host context (HostContext) owns the window system; a fresh context
-// has a fresh one.
+// The tree of native windows: creating and destroying them, parent, children and z-order,
+// class name, styles and window words, texts, geometry, visibility and enabling. Every other
+// concern is a part of its own, owned here and reached through its accessor: the window
+// classes (classes(): WindowClassTable), update regions and the paint cycle (painting():
+// PaintCycle), the timers on the host's clock (timers(): TimerQueue), focus, activation and
+// capture (focus(): InputFocus), the live device contexts (contexts():
+// DeviceContextTable), message delivery and the default window procedure (messages():
+// MessageDelivery) and hit testing (hitTester(): HitTester); the non-client frame
+// (NonClientFrame) draws and measures the frame. The host context (HostContext) owns the
+// window system; a fresh context has a fresh one.
 //
 // Handles are ints, never reused while the process runs. Every operation on an unknown or
 // destroyed handle answers a defined value (0, false, an empty rectangle or region) and sets
@@ -159,24 +163,6 @@ public:
     bool enableWindow(WindowHandle h, bool enable);
     bool isWindowEnabled(WindowHandle h) const;
 
-    // --- Messages ---------------------------------------------------------------------------
-    // Delivers the message at once: through the framework object's named handlers when the
-    // window has one, else to the class's procedure. 0 for a bad handle.
-    LResult sendMessage(WindowHandle h, int message, WParam w, LParam l);
-    // The class procedure of the window (or the default window procedure).
-    LResult defaultProcessing(WindowHandle h, int message, WParam w, LParam l);
-    // The default window procedure: WM_NCHITTEST, WM_ERASEBKGND (the class brush), WM_PAINT
-    // (validates), WM_GETTEXT / WM_SETTEXT / WM_GETTEXTLENGTH, WM_NCPAINT (the frame),
-    // WM_CLOSE (destroys); every other message answers 0.
-    LResult defWindowProc(WindowHandle h, int message, WParam w, LParam l);
-
-    // --- Hit testing --------------------------------------------------------------------------
-    // The window that takes a mouse message at a screen point, and the WM_NCHITTEST answer
-    // that chose it. Candidates: the deepest visible, enabled window at the point, then the
-    // hits among its lower siblings, then its parent, and so up. A candidate answering
-    // HTTRANSPARENT passes the point on. 0 when no window takes it.
-    WindowHandle windowFromPoint(Point screen, int* hitCode = nullptr);
-
     // --- Timers -----------------------------------------------------------------------------
     // The timer id (1 for id 0), or 0 for a bad handle. The same (h, id) replaces and
     // restarts the timer; periods under 10 ms become 10. The first tick is due `ms` after
@@ -192,6 +178,10 @@ public:
     // within every ancestor's client area, less the higher siblings of the window and of each
     // ancestor (and the children, with WS_CLIPCHILDREN). Empty when the window is hidden.
     Region visibleRegion(WindowHandle h) const;
+    // The window rectangle (frame included) in device coordinates, and the part of it on
+    // view (not clipped by its own children): where the frame is drawn.
+    Rectangle windowDeviceRect(WindowHandle h) const;
+    Region windowVisibleArea(WindowHandle h) const;
 
     // --- Device contexts --------------------------------------------------------------------
     // GetDC: a context on the visible client area with a pen of its own; 0 for a bad handle.
@@ -225,6 +215,8 @@ public:
     const PaintCycle& painting() const { return m_paint; }
     DeviceContextTable& contexts() { return m_contexts; }
     const DeviceContextTable& contexts() const { return m_contexts; }
+    MessageDelivery& messages() { return m_messages; }
+    HitTester& hitTester() { return m_hits; }
     // The record of a window, for the parts; nullptr for a bad handle (recordOrFail also
     // sets ERROR_INVALID_WINDOW_HANDLE).
     NativeWindow* record(WindowHandle h) const { return find(h); }
@@ -253,9 +245,7 @@ private:
     std::vector<WindowHandle>& siblingList(const Native& n);
     const std::vector<WindowHandle>& siblingList(const Native& n) const;
     Point deviceOrigin(WindowHandle h) const;   // window rectangle's top-left in device coords
-    void collectHitCandidates(WindowHandle h, Point screen, std::vector<WindowHandle>& out) const;
     Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
-    void paintFrame(const Native& n);
     void clientAreaChanged(WindowHandle h, Point oldExtent);
 
     std::map<WindowHandle, std::unique_ptr<Native>> m_windows;
@@ -265,6 +255,8 @@ private:
     DeviceContextTable m_contexts;
     InputFocus m_focus{*this};
     PaintCycle m_paint{*this};
+    MessageDelivery m_messages{*this};
+    HitTester m_hits{*this};
     std::function<void(WindowHandle)> m_windowGone;
     int m_lastError = 0;
 };

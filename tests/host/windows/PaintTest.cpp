@@ -96,7 +96,8 @@ TEST_F(PaintTest, InvalidatingAParentInvalidatesTheChildrenBeneathUnlessItClipsT
     main->open();
     Notifier::run();
     main->invalidateRect(Rectangle(0, 0, 20, 20));
-    EXPECT_TRUE(ws().painting().updateRegion(pane->handle()).sameArea(Region(Rectangle(0, 0, 10, 10))));
+    EXPECT_TRUE(
+        ws().painting().updateRegion(pane->handle()).sameArea(Region(Rectangle(0, 0, 10, 10))));
     Notifier::run();
     ws().setWindowLong(main->handle(), GWL_STYLE, main->style() | WS_CLIPCHILDREN);
     main->invalidateRect(Rectangle(0, 0, 20, 20));
@@ -200,7 +201,7 @@ TEST_F(NativePaintTest, APaintHandlerThatNeverValidatesDoesNotKeepThePumpBusy) {
     lazy.instance = WindowSystem::ApplicationInstance;
     lazy.procedure = [](WindowHandle h, int message, WParam w, LParam l) -> LResult {
         if (message == WM_PAINT) return 0;
-        return WindowSystem::current().defWindowProc(h, message, w, l);
+        return WindowSystem::current().messages().defWindowProc(h, message, w, l);
     };
     ws().registerClass(lazy);
     create(top, {0, 0, 20, 20}, WS_CHILD | WS_VISIBLE, "Lazy");
@@ -269,7 +270,8 @@ TEST_F(ScrollTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredStrip) {
         ws().painting().validateRect(win, std::nullopt);
         ASSERT_EQ(UserLibrary::scrollWindowXAmountYAmountLpRectClipRect(win, k.dx, k.dy,
                                                                         std::nullopt, std::nullopt), 1);
-        EXPECT_TRUE(ws().painting().updateRegion(win).sameArea(Region(k.strip))) << k.dx << "," << k.dy;
+        EXPECT_TRUE(ws().painting().updateRegion(win).sameArea(Region(k.strip)))
+            << k.dx << "," << k.dy;
         EXPECT_TRUE(ws().painting().needsErase(win));
         // A pixel that stayed in view shows what was dx, dy away.
         EXPECT_EQ(pixel(20, 20), rgb(20 - k.dx, 20 - k.dy, 7));

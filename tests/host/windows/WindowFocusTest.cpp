@@ -93,26 +93,26 @@ TEST_F(HitTestTest, TheDeepestTopmostWindowTakesThePoint) {
     ws().setWindowLong(see, HitTestWord, HTTRANSPARENT);
     for (Case k : {Case{{12, 12}, inner}, Case{{25, 25}, upper}, Case{{45, 45}, lower},
                    Case{{5, 5}, top}, Case{{80, 80}, top}, Case{{150, 5}, NullHandle}}) {
-        EXPECT_EQ(ws().windowFromPoint(k.p), k.expected) << k.p;
+        EXPECT_EQ(ws().hitTester().windowFromPoint(k.p), k.expected) << k.p;
     }
 }
 
 TEST_F(HitTestTest, SeeThroughWindowsPassThePointToTheWindowsBeneath) {
-    EXPECT_EQ(ws().windowFromPoint({45, 45}), see);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({45, 45}), see);
     ws().setWindowLong(see, HitTestWord, HTTRANSPARENT);
     ws().setWindowLong(upper, HitTestWord, HTTRANSPARENT);
     ws().setWindowLong(inner, HitTestWord, HTTRANSPARENT);
     // Candidates: inner, upper, lower, the see-through window, then the parent.
-    EXPECT_EQ(ws().windowFromPoint({25, 25}), lower);
-    EXPECT_EQ(ws().windowFromPoint({15, 15}), top);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({25, 25}), lower);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({15, 15}), top);
 }
 
 TEST_F(HitTestTest, HiddenAndDisabledWindowsAreSkipped) {
     ws().setWindowLong(see, HitTestWord, HTTRANSPARENT);
     ws().showWindow(upper, false);
-    EXPECT_EQ(ws().windowFromPoint({25, 25}), lower);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({25, 25}), lower);
     ws().enableWindow(lower, false);
-    EXPECT_EQ(ws().windowFromPoint({25, 25}), top);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({25, 25}), top);
 }
 
 TEST_F(HitTestTest, AClickOnASeeThroughPaneReachesTheWindowBeneath) {

@@ -120,7 +120,7 @@ TEST_F(WindowTreeTest, BadHandlesGetDefinedAnswers) {
     ws().destroyWindow(gone);
     for (WindowHandle h : {NullHandle, gone, WindowHandle{123456}}) {
         EXPECT_FALSE(ws().isWindow(h));
-        EXPECT_EQ(ws().sendMessage(h, WM_USER, 1, 2), 0);
+        EXPECT_EQ(ws().messages().sendMessage(h, WM_USER, 1, 2), 0);
         EXPECT_EQ(ws().getWindowLong(h, GWL_STYLE), 0);
         EXPECT_EQ(ws().lastError(), ERROR_INVALID_WINDOW_HANDLE);
         EXPECT_EQ(ws().getWindow(h, GW_HWNDNEXT), NullHandle);
