@@ -200,20 +200,20 @@ int UserLibrary::scrollWindowXAmountYAmountLpRectClipRect(WindowHandle h, int dx
 
 bool UserLibrary::setScrollRangeBarMinMaxRedraw(WindowHandle h, int bar, int min, int max,
                                                 bool redraw) {
-    return system().setScrollRange(h, bar, min, max, redraw);
+    return system().frame().setScrollRange(h, bar, min, max, redraw);
 }
 
 std::pair<int, int> UserLibrary::getScrollRange(WindowHandle h, int bar) {
-    ScrollBarState state = system().scrollBar(h, bar);
+    ScrollBarState state = system().frame().scrollBar(h, bar);
     return {state.min, state.max};
 }
 
 int UserLibrary::setScrollPosBarPositionRedraw(WindowHandle h, int bar, int position, bool redraw) {
-    return system().setScrollPos(h, bar, position, redraw);
+    return system().frame().setScrollPos(h, bar, position, redraw);
 }
 
 int UserLibrary::getScrollPos(WindowHandle h, int bar) {
-    return system().scrollPos(h, bar);
+    return system().frame().scrollPos(h, bar);
 }
 
 bool UserLibrary::messageBeep(int) {

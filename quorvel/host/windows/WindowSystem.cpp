@@ -564,30 +564,4 @@ int WindowSystem::openDeviceContext(WindowHandle h, Pen* pen, const std::optiona
     return m_contexts.open(h, pen, *s, client, visible);
 }
 
-// --- Scroll bars ---------------------------------------------------------------------------------
-
-bool WindowSystem::setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw) {
-    Native* n = findOrFail(h);
-    if (!n || !NonClientFrame::isBar(bar)) return false;
-    Point oldExtent = clientRect(h).extent();
-    if (NonClientFrame::setRange(*n, bar, min, max, redraw)) clientAreaChanged(h, oldExtent);
-    return true;
-}
-
-ScrollBarState WindowSystem::scrollBar(WindowHandle h, int bar) const {
-    Native* n = findOrFail(h);
-    if (!n || !NonClientFrame::isBar(bar)) return {};
-    return n->bars[bar];
-}
-
-int WindowSystem::setScrollPos(WindowHandle h, int bar, int position, bool redraw) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    return NonClientFrame::setPosition(*n, bar, position, redraw);
-}
-
-int WindowSystem::scrollPos(WindowHandle h, int bar) const {
-    return scrollBar(h, bar).position;
-}
-
 }  // namespace quorvel::host

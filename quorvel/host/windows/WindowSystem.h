@@ -17,6 +17,7 @@
 #include "quorvel/host/windows/InputFocus.h"
 #include "quorvel/host/windows/MessageDelivery.h"
 #include "quorvel/host/windows/NativeWindow.h"
+#include "quorvel/host/windows/NonClientFrame.h"
 #include "quorvel/host/windows/PaintCycle.h"
 #include "quorvel/host/windows/TimerQueue.h"
 #include "quorvel/host/windows/WindowClass.h"
@@ -50,8 +51,8 @@ struct CreateParameters {
 // PaintCycle), the timers on the host's clock (timers(): TimerQueue), focus, activation and
 // capture (focus(): InputFocus), the live device contexts (contexts():
 // DeviceContextTable), message delivery and the default window procedure (messages():
-// MessageDelivery) and hit testing (hitTester(): HitTester); the non-client frame
-// (NonClientFrame) draws and measures the frame. The host context (HostContext) owns the
+// MessageDelivery), hit testing (hitTester(): HitTester) and the non-client frame with the
+// scroll-bar numbers (frame(): NonClientFrame). The host context (HostContext) owns the
 // window system; a fresh context has a fresh one.
 //
 // Handles are ints, never reused while the process runs. Every operation on an unknown or
@@ -191,15 +192,6 @@ public:
     // borrowed context until released.
     int bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip = std::nullopt);
 
-    // --- Scroll bars ---------------------------------------------------------------------------
-    // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
-    // WS_xSCROLL bit cleared), a real range shows it; either change resizes the client and
-    // sends WM_SIZE. The position is clamped; SetScrollPos answers the old position.
-    bool setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw);
-    ScrollBarState scrollBar(WindowHandle h, int bar) const;
-    int setScrollPos(WindowHandle h, int bar, int position, bool redraw);
-    int scrollPos(WindowHandle h, int bar) const;
-
     // --- Errors -----------------------------------------------------------------------------
     int lastError() const { return m_lastError; }
     void setLastError(int code) { m_lastError = code; }
@@ -217,6 +209,9 @@ public:
     const DeviceContextTable& contexts() const { return m_contexts; }
     MessageDelivery& messages() { return m_messages; }
     HitTester& hitTester() { return m_hits; }
+    NonClientFrame& frame() { return m_frame; }
+    // The client area of h may have changed from `oldExtent`: WM_SIZE when it did.
+    void clientAreaChanged(WindowHandle h, Point oldExtent);
     // The record of a window, for the parts; nullptr for a bad handle (recordOrFail also
     // sets ERROR_INVALID_WINDOW_HANDLE).
     NativeWindow* record(WindowHandle h) const { return find(h); }
@@ -224,8 +219,6 @@ public:
     // A device context on the window's visible client area (narrowed to `clip`, client
     // coordinates): `pen` bound to it, or a pen of its own when nullptr. 0 for a bad handle.
     int openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
-    // The clock changed (the host context took another one).
-    void useClock(const Clock& clock) { m_timers.useClock(clock); }
     // Called with every window that goes away, after its messages were sent (the input
     // pump forgets what waits for it).
     void whenWindowGone(std::function<void(WindowHandle)> hook) { m_windowGone = std::move(hook); }
@@ -246,7 +239,6 @@ private:
     const std::vector<WindowHandle>& siblingList(const Native& n) const;
     Point deviceOrigin(WindowHandle h) const;   // window rectangle's top-left in device coords
     Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
-    void clientAreaChanged(WindowHandle h, Point oldExtent);
 
     std::map<WindowHandle, std::unique_ptr<Native>> m_windows;
     std::vector<WindowHandle> m_topLevel;            // z-order, topmost first
@@ -257,6 +249,7 @@ private:
     PaintCycle m_paint{*this};
     MessageDelivery m_messages{*this};
     HitTester m_hits{*this};
+    NonClientFrame m_frame{*this};
     std::function<void(WindowHandle)> m_windowGone;
     int m_lastError = 0;
 };
