@@ -13,7 +13,8 @@ set(ranks
 # The window system and its parts: headers no pane folder may include.
 set(window_system_headers
   WindowSystem NativeWindow WindowClassTable TimerQueue InputFocus DeviceContextTable
-  NonClientFrame MessagePump HostContext KeyState DisplayBackend HeadlessDisplay)
+  NonClientFrame PaintCycle MessageDelivery HitTester MessagePump HostContext KeyState
+  DisplayBackend HeadlessDisplay)
 
 function(rank_of folder out)
   set(result "")

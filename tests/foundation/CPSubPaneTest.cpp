@@ -159,11 +159,11 @@ TEST_F(CPSubPaneTest, PressOnADisabledOrInactivePaneIsNotHandled) {
     EXPECT_EQ(pane->presses, 0);
     EXPECT_TRUE(other->haveFocus());
     pane->enable();
-    WindowSystem::current().setActiveWindow(NullHandle);  // another application is in front
+    WindowSystem::current().focus().setActiveWindow(NullHandle);  // another application is in front
     EXPECT_TRUE(pane->wmLbuttondownWith(MK_LBUTTON, 0).isAbsent());
     EXPECT_EQ(pane->presses, 0);
     EXPECT_TRUE(other->haveFocus());
-    WindowSystem::current().setActiveWindow(window->handle());
+    WindowSystem::current().focus().setActiveWindow(window->handle());
     Notifier::script().click(*pane, {3, 3});
     Notifier::run();
     EXPECT_EQ(pane->presses, 1);
@@ -253,7 +253,7 @@ TEST_F(CPSubPaneTest, WindowClassIsRegisteredOnce) {
 
 TEST_F(CPSubPaneTest, RefusedRegistrationReportsTheSystemErrorAndFreesTheName) {
     const int blocksBefore = ExternalMemory::liveCount();
-    WindowSystem::current().refuseRegistrations(8);  // not enough memory
+    WindowSystem::current().classes().refuseRegistrations(8);  // not enough memory
     auto pane = CPSubPane::pObject();
     try {
         pane->winClass();
@@ -264,7 +264,7 @@ TEST_F(CPSubPaneTest, RefusedRegistrationReportsTheSystemErrorAndFreesTheName) {
     EXPECT_EQ(ExternalMemory::liveCount(), blocksBefore);
     WindowClass record;
     EXPECT_FALSE(UserLibrary::getClassInfo(UserLibrary::applicationInstance(), "CPSub", record));
-    WindowSystem::current().refuseRegistrations(std::nullopt);
+    WindowSystem::current().classes().refuseRegistrations(std::nullopt);
     EXPECT_EQ(pane->winClass(), "CPSub");
 }
 

@@ -24,16 +24,16 @@ const bool windowKindsCounted = [] {
 }  // namespace
 
 void HostAccess::freshHost() {
-    s_contextsDropped += host::WindowSystem::current().liveDeviceContextCount();
+    s_contextsDropped += host::WindowSystem::current().contexts().liveCount();
     host::HostContext::renew();
 }
 
 int HostAccess::liveDeviceContexts() {
-    return host::WindowSystem::current().liveDeviceContextCount() + s_contextsDropped;
+    return host::WindowSystem::current().contexts().liveCount() + s_contextsDropped;
 }
 
 host::Region HostAccess::updateRegion(const host::Window& window) {
-    return host::WindowSystem::current().updateRegion(window.handle());
+    return host::WindowSystem::current().painting().updateRegion(window.handle());
 }
 
 host::Color HostAccess::screenPixel(const host::Window& window, host::Point p) {

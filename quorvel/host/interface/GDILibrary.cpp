@@ -6,7 +6,7 @@
 namespace quorvel::host {
 
 int GDILibrary::getClipBox(int hdc, Rectangle& box) {
-    Pen* pen = WindowSystem::current().penOf(hdc);
+    Pen* pen = WindowSystem::current().contexts().penOf(hdc);
     if (!pen) return 0;
     return getClipBox(*pen, box);
 }
@@ -18,7 +18,7 @@ int GDILibrary::getClipBox(const Pen& pen, Rectangle& box) {
 }
 
 Point GDILibrary::offsetViewportOrgXY(int hdc, int x, int y) {
-    Pen* pen = WindowSystem::current().penOf(hdc);
+    Pen* pen = WindowSystem::current().contexts().penOf(hdc);
     return pen ? offsetViewportOrgXY(*pen, x, y) : Point();
 }
 
@@ -27,7 +27,7 @@ Point GDILibrary::offsetViewportOrgXY(Pen& pen, int x, int y) {
 }
 
 Point GDILibrary::setViewportOrgXY(int hdc, int x, int y) {
-    Pen* pen = WindowSystem::current().penOf(hdc);
+    Pen* pen = WindowSystem::current().contexts().penOf(hdc);
     return pen ? pen->setViewportOrg({x, y}) : Point();
 }
 

@@ -121,11 +121,11 @@ Point UserLibrary::screenToClient(WindowHandle h, Point p) {
 }
 
 WindowHandle UserLibrary::windowFromPoint(Point screen) {
-    return system().windowFromPoint(screen);
+    return system().hitTester().windowFromPoint(screen);
 }
 
 LResult UserLibrary::sendMessageMsgWparamLparam(WindowHandle h, int message, WParam w, LParam l) {
-    return system().sendMessage(h, message, w, l);
+    return system().messages().sendMessage(h, message, w, l);
 }
 
 bool UserLibrary::postMessage(WindowHandle h, int message, WParam w, LParam l) {
@@ -133,27 +133,27 @@ bool UserLibrary::postMessage(WindowHandle h, int message, WParam w, LParam l) {
 }
 
 LResult UserLibrary::defWindowProc(WindowHandle h, int message, WParam w, LParam l) {
-    return system().defWindowProc(h, message, w, l);
+    return system().messages().defWindowProc(h, message, w, l);
 }
 
 WindowHandle UserLibrary::setFocus(WindowHandle h) {
-    return system().setFocus(h);
+    return system().focus().setFocus(h);
 }
 
 WindowHandle UserLibrary::getFocus() {
-    return system().focus();
+    return system().focus().focus();
 }
 
 WindowHandle UserLibrary::setCapture(WindowHandle h) {
-    return system().setCapture(h);
+    return system().focus().setCapture(h);
 }
 
 bool UserLibrary::releaseCapture() {
-    return system().releaseCapture();
+    return system().focus().releaseCapture();
 }
 
 WindowHandle UserLibrary::getCapture() {
-    return system().capture();
+    return system().focus().capture();
 }
 
 int UserLibrary::getKeyState(int virtualKey) {
@@ -169,19 +169,19 @@ int UserLibrary::setTimer(WindowHandle h, int id, int milliseconds) {
 }
 
 bool UserLibrary::killTimer(WindowHandle h, int id) {
-    return system().killTimer(h, id);
+    return system().timers().kill(h, id);
 }
 
 bool UserLibrary::invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
-    return system().invalidateRect(h, r, erase);
+    return system().painting().invalidateRect(h, r, erase);
 }
 
 bool UserLibrary::validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
-    return system().validateRect(h, r);
+    return system().painting().validateRect(h, r);
 }
 
 bool UserLibrary::updateWindow(WindowHandle h) {
-    return system().updateWindow(h);
+    return system().painting().updateWindow(h);
 }
 
 int UserLibrary::getDC(WindowHandle h) {
@@ -189,31 +189,31 @@ int UserLibrary::getDC(WindowHandle h) {
 }
 
 bool UserLibrary::releaseDCWith(WindowHandle h, int hdc) {
-    return system().releaseDC(h, hdc);
+    return system().contexts().release(h, hdc);
 }
 
 int UserLibrary::scrollWindowXAmountYAmountLpRectClipRect(WindowHandle h, int dx, int dy,
                                                           const std::optional<Rectangle>& rect,
                                                           const std::optional<Rectangle>& clip) {
-    return system().scrollWindow(h, dx, dy, rect, clip);
+    return system().painting().scrollWindow(h, dx, dy, rect, clip);
 }
 
 bool UserLibrary::setScrollRangeBarMinMaxRedraw(WindowHandle h, int bar, int min, int max,
                                                 bool redraw) {
-    return system().setScrollRange(h, bar, min, max, redraw);
+    return system().frame().setScrollRange(h, bar, min, max, redraw);
 }
 
 std::pair<int, int> UserLibrary::getScrollRange(WindowHandle h, int bar) {
-    ScrollBarState state = system().scrollBar(h, bar);
+    ScrollBarState state = system().frame().scrollBar(h, bar);
     return {state.min, state.max};
 }
 
 int UserLibrary::setScrollPosBarPositionRedraw(WindowHandle h, int bar, int position, bool redraw) {
-    return system().setScrollPos(h, bar, position, redraw);
+    return system().frame().setScrollPos(h, bar, position, redraw);
 }
 
 int UserLibrary::getScrollPos(WindowHandle h, int bar) {
-    return system().scrollPos(h, bar);
+    return system().frame().scrollPos(h, bar);
 }
 
 bool UserLibrary::messageBeep(int) {

@@ -43,7 +43,7 @@ WindowHandle cycle(const std::vector<WindowHandle>& list, WindowHandle from, boo
 std::string textOf(WindowHandle h) {
     constexpr int room = 256;
     std::int64_t buffer = ExternalMemory::allocate(room);
-    system().sendMessage(h, WM_GETTEXT, room, buffer);
+    system().messages().sendMessage(h, WM_GETTEXT, room, buffer);
     std::string text = ExternalMemory::readString(buffer);
     ExternalMemory::free(buffer);
     return text;
@@ -70,11 +70,11 @@ bool tryMnemonic(WindowHandle dialog, WindowHandle target, char32_t c) {
         if (!(code & (DLGC_BUTTON | DLGC_STATIC)) || !hasMnemonic(textOf(control), c)) continue;
         if (code & DLGC_STATIC) {
             WindowHandle next = DialogManager::nextTabItem(control, false);
-            if (next != control) system().setFocus(next);
+            if (next != control) system().focus().setFocus(next);
         } else {
-            system().setFocus(control);
+            system().focus().setFocus(control);
             int id = system().getWindowLong(control, GWL_ID);
-            system().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), control);
+            system().messages().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), control);
         }
         return true;
     }
@@ -87,7 +87,7 @@ bool isArrow(int key) {
 
 void moveFocus(WindowHandle from, WindowHandle to) {
     if (to == NullHandle || to == from) return;
-    system().setFocus(to);
+    system().focus().setFocus(to);
 }
 
 bool keyDown(WindowHandle dialog, WindowHandle target, int key) {
@@ -100,7 +100,7 @@ bool keyDown(WindowHandle dialog, WindowHandle target, int key) {
         moveFocus(target, next);
         if (next != target && system().isWindow(next) &&
             (DialogManager::dialogCode(next, 0) & DLGC_HASSETSEL))
-            system().sendMessage(next, EM_SETSEL, 0, -1);
+            system().messages().sendMessage(next, EM_SETSEL, 0, -1);
         return true;
     }
     if (isArrow(key)) {
@@ -111,9 +111,9 @@ bool keyDown(WindowHandle dialog, WindowHandle target, int key) {
     if (key == VK_RETURN) {
         if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && system().isWindowEnabled(target)) {
             int id = system().getWindowLong(target, GWL_ID);
-            system().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), target);
+            system().messages().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), target);
         } else {
-            LResult defaultId = system().sendMessage(dialog, DM_GETDEFID, 0, 0);
+            LResult defaultId = system().messages().sendMessage(dialog, DM_GETDEFID, 0, 0);
             DialogManager::pressButton(dialog, hiWord(defaultId) == DC_HASDEFID ? loWord(defaultId) : IDOK);
         }
         return true;
@@ -161,12 +161,12 @@ WindowHandle DialogManager::nextGroupItem(WindowHandle from, bool previous) {
 }
 
 int DialogManager::dialogCode(WindowHandle h, int virtualKey) {
-    return static_cast<int>(system().sendMessage(h, WM_GETDLGCODE, virtualKey, 0));
+    return static_cast<int>(system().messages().sendMessage(h, WM_GETDLGCODE, virtualKey, 0));
 }
 
 void DialogManager::pressButton(WindowHandle dialog, int id) {
     WindowHandle button = system().dialogItem(dialog, id);
-    system().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), button);
+    system().messages().sendMessage(dialog, WM_COMMAND, makeLong(id, BN_CLICKED), button);
 }
 
 }  // namespace quorvel::host

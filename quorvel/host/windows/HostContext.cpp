@@ -70,7 +70,7 @@ void HostContext::install() {
 void HostContext::useClock(std::unique_ptr<Clock> clock) {
     if (!clock) return;
     m_display->useClock(std::move(clock));
-    m_windows.useClock(m_display->clock());
+    m_windows.timers().useClock(m_display->clock());
 }
 
 // --- The window system's way to its context -------------------------------------------------

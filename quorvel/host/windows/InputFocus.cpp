@@ -17,9 +17,10 @@ WindowHandle InputFocus::setFocus(WindowHandle h) {
     if (h == old) return old;
     if (h != NullHandle) m_active = m_system.topLevel(h);
     m_focus = h;
-    if (old != NullHandle && m_system.isWindow(old)) m_system.sendMessage(old, WM_KILLFOCUS, h, 0);
+    if (old != NullHandle && m_system.isWindow(old))
+        m_system.messages().sendMessage(old, WM_KILLFOCUS, h, 0);
     if (h != NullHandle && m_focus == h && m_system.isWindow(h))
-        m_system.sendMessage(h, WM_SETFOCUS, old, 0);
+        m_system.messages().sendMessage(h, WM_SETFOCUS, old, 0);
     return old;
 }
 

@@ -24,7 +24,10 @@ public:
     void setActiveWindow(WindowHandle topLevel);
     // Answers the old capture; 0 and no change for a bad handle.
     WindowHandle setCapture(WindowHandle h);
-    void releaseCapture() { m_capture = NullHandle; }
+    bool releaseCapture() {
+        m_capture = NullHandle;
+        return true;
+    }
     WindowHandle capture() const { return m_capture; }
 
     // A window is about to be hidden or destroyed: a focus inside it moves to its parent.

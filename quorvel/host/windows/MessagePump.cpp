@@ -82,7 +82,7 @@ void MessagePump::deliverCharacter(WindowHandle target, WParam c, LParam l) {
     if (!m_windows.isWindow(target)) return;
     WindowHandle dialog = dialogOf(target);
     if (dialog != NullHandle && DialogManager::isDialogMessage(dialog, target, WM_CHAR, c, l)) return;
-    m_windows.sendMessage(target, WM_CHAR, c, l);
+    m_windows.messages().sendMessage(target, WM_CHAR, c, l);
 }
 
 void MessagePump::deliverPosted(const Posted& p) {
@@ -91,7 +91,7 @@ void MessagePump::deliverPosted(const Posted& p) {
     } else if (p.message == WM_CHAR) {
         deliverCharacter(p.window, p.w, p.l);
     } else if (m_windows.isWindow(p.window)) {
-        m_windows.sendMessage(p.window, p.message, p.w, p.l);
+        m_windows.messages().sendMessage(p.window, p.message, p.w, p.l);
     }
 }
 
@@ -123,10 +123,10 @@ int MessagePump::detectDoubleClick(int message, WindowHandle target, int hitCode
 // A click into a window that is not active makes its top-level window the active one.
 void MessagePump::activateFor(WindowHandle target) {
     WindowHandle top = m_windows.topLevel(target);
-    if (top == m_windows.activeWindow()) return;
-    m_windows.setActiveWindow(top);
-    WindowHandle focus = m_windows.focus();
-    if (focus == NullHandle || m_windows.topLevel(focus) != top) m_windows.setFocus(top);
+    if (top == m_windows.focus().activeWindow()) return;
+    m_windows.focus().setActiveWindow(top);
+    WindowHandle focus = m_windows.focus().focus();
+    if (focus == NullHandle || m_windows.topLevel(focus) != top) m_windows.focus().setFocus(top);
 }
 
 void MessagePump::deliverMouse(const InputScript::Entry& e) {
@@ -136,8 +136,8 @@ void MessagePump::deliverMouse(const InputScript::Entry& e) {
     if (e.kind == InputScript::Kind::Release) m_keys.set(buttonKey(e.button), false);
 
     int hitCode = HTCLIENT;
-    WindowHandle target = m_windows.capture();
-    if (target == NullHandle) target = m_windows.windowFromPoint(screen, &hitCode);
+    WindowHandle target = m_windows.focus().capture();
+    if (target == NullHandle) target = m_windows.hitTester().windowFromPoint(screen, &hitCode);
     if (target == NullHandle) return;
     if (e.kind == InputScript::Kind::Press) {
         activateFor(target);
@@ -148,15 +148,15 @@ void MessagePump::deliverMouse(const InputScript::Entry& e) {
     if (e.kind == InputScript::Kind::Press)
         message = detectDoubleClick(message, target, hitCode, screen, e.time);
     if (client)
-        m_windows.sendMessage(target, message, m_keys.mouseKeyFlags(),
+        m_windows.messages().sendMessage(target, message, m_keys.mouseKeyFlags(),
                               pointToLParam(m_windows.screenToClient(target, screen)));
     else
-        m_windows.sendMessage(target, message, hitCode, pointToLParam(screen));
+        m_windows.messages().sendMessage(target, message, hitCode, pointToLParam(screen));
 }
 
 WindowHandle MessagePump::keyboardTarget() const {
-    WindowHandle focus = m_windows.focus();
-    return focus != NullHandle ? focus : m_windows.activeWindow();
+    WindowHandle focus = m_windows.focus().focus();
+    return focus != NullHandle ? focus : m_windows.focus().activeWindow();
 }
 
 void MessagePump::deliverKey(const InputScript::Entry& e) {
@@ -166,7 +166,7 @@ void MessagePump::deliverKey(const InputScript::Entry& e) {
     WindowHandle target = keyboardTarget();
     if (target == NullHandle) return;
     if (!down) {
-        m_windows.sendMessage(target, WM_KEYUP, e.key, 1 | (1LL << 30) | (1LL << 31));
+        m_windows.messages().sendMessage(target, WM_KEYUP, e.key, 1 | (1LL << 30) | (1LL << 31));
         return;
     }
     LParam l = 1 | (wasDown ? (1LL << 30) : 0);
@@ -176,7 +176,7 @@ void MessagePump::deliverKey(const InputScript::Entry& e) {
     // TranslateMessage: the character follows the key down at once.
     if (auto c = Keyboard::characterFor(e.key, m_keys.isDown(VK_SHIFT), m_keys.isDown(VK_CONTROL)))
         m_posted.push_back(Posted{nullptr, target, WM_CHAR, static_cast<WParam>(*c), l});
-    m_windows.sendMessage(target, WM_KEYDOWN, e.key, l);
+    m_windows.messages().sendMessage(target, WM_KEYDOWN, e.key, l);
 }
 
 void MessagePump::deliverInput(const InputScript::Entry& e) {
@@ -195,7 +195,7 @@ void MessagePump::deliverInput(const InputScript::Entry& e) {
 
 // Paints one window and hands the part of its top-level surface it covers to the display.
 void MessagePump::paint(WindowHandle h) {
-    m_windows.paintNow(h);
+    m_windows.painting().paintNow(h);
     if (!m_windows.isWindow(h)) return;
     Surface* surface = m_windows.surface(h);
     if (!surface) return;
@@ -216,12 +216,12 @@ MessagePump::Step MessagePump::step() {
         deliverInput(input().take());
         return Step::Input;
     }
-    if (WindowHandle h = m_windows.nextWindowToPaint(); h != NullHandle) {
+    if (WindowHandle h = m_windows.painting().nextWindowToPaint(); h != NullHandle) {
         paint(h);
         return Step::Other;
     }
-    if (auto tick = m_windows.takeDueTimer(now)) {
-        m_windows.sendMessage(tick->window, WM_TIMER, tick->id, 0);
+    if (auto tick = m_windows.timers().takeDue(now)) {
+        m_windows.messages().sendMessage(tick->window, WM_TIMER, tick->id, 0);
         return Step::Other;
     }
     return Step::Nothing;
@@ -230,7 +230,7 @@ MessagePump::Step MessagePump::step() {
 // The time of the next input entry or timer, whichever comes first.
 std::optional<std::int64_t> MessagePump::nextEventTime() const {
     std::optional<std::int64_t> next = input().nextTime();
-    if (auto timer = m_windows.nextTimerDue(); timer && (!next || *timer < *next)) next = timer;
+    if (auto timer = m_windows.timers().nextDue(); timer && (!next || *timer < *next)) next = timer;
     return next;
 }
 
@@ -259,7 +259,7 @@ void MessagePump::consumeInputUntil(const std::function<bool()>& done) {
             failIfButtonHeld();
             std::int64_t now = clock().milliseconds();
             if (!inputEndedAt) inputEndedAt = now;
-            auto timer = m_windows.nextTimerDue();
+            auto timer = m_windows.timers().nextDue();
             if (!timer)
                 throw HostError("Input script ended while a nested input loop waits for input");
             if (*timer - *inputEndedAt > m_idleLimit)

@@ -5,6 +5,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/windows/NativeWindow.h"
+#include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::host {
 
@@ -115,6 +116,30 @@ int NonClientFrame::setPosition(NativeWindow& n, int bar, int position, bool red
                                 std::max(state.min, state.max));
     if (redraw) n.frameDirty = true;
     return old;
+}
+
+bool NonClientFrame::setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw) {
+    NativeWindow* n = m_system.recordOrFail(h);
+    if (!n || !isBar(bar)) return false;
+    Point oldExtent = m_system.clientRect(h).extent();
+    if (setRange(*n, bar, min, max, redraw)) m_system.clientAreaChanged(h, oldExtent);
+    return true;
+}
+
+ScrollBarState NonClientFrame::scrollBar(WindowHandle h, int bar) const {
+    NativeWindow* n = m_system.recordOrFail(h);
+    if (!n || !isBar(bar)) return {};
+    return n->bars[bar];
+}
+
+int NonClientFrame::setScrollPos(WindowHandle h, int bar, int position, bool redraw) {
+    NativeWindow* n = m_system.recordOrFail(h);
+    if (!n) return 0;
+    return setPosition(*n, bar, position, redraw);
+}
+
+int NonClientFrame::scrollPos(WindowHandle h, int bar) const {
+    return scrollBar(h, bar).position;
 }
 
 }  // namespace quorvel::host

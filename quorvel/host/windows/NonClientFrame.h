@@ -2,22 +2,37 @@
 
 #include "quorvel/host/objects/Point.h"
 #include "quorvel/host/objects/Rectangle.h"
+#include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel::host {
 
 class Pen;
 class Region;
 class Surface;
+class WindowSystem;
 struct NativeWindow;
 struct ScrollBarState;
 
 // The non-client frame of a window and the numbers of its scroll bars: how much of the
 // window rectangle the frame takes (1 pixel for WS_BORDER, 2 for WS_EX_CLIENTEDGE, 16 on
 // the right for WS_VSCROLL and at the bottom for WS_HSCROLL), what a point on it hits, and
-// how it is drawn (the border, the sunken edge, plain scroll bars).
+// how it is drawn (the border, the sunken edge, plain scroll bars). The window system owns
+// one, which answers the scroll-bar operations on window handles; the measuring and
+// drawing work on a window's record.
 class NonClientFrame {
 public:
     static constexpr int ScrollBarSize = 16;
+
+    explicit NonClientFrame(WindowSystem& system) : m_system(system) {}
+
+    // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
+    // WS_xSCROLL bit cleared), a real range shows it; either change resizes the client and
+    // sends WM_SIZE. The position is clamped; setScrollPos answers the old position. A bad
+    // handle or bar answers false, 0 or an empty state.
+    bool setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw);
+    ScrollBarState scrollBar(WindowHandle h, int bar) const;
+    int setScrollPos(WindowHandle h, int bar, int position, bool redraw);
+    int scrollPos(WindowHandle h, int bar) const;
 
     // The frame's left, top, right and bottom widths.
     static Rectangle insets(const NativeWindow& n);
@@ -42,6 +57,8 @@ private:
     static void paintScrollBars(Pen& pen, const NativeWindow& n, const Rectangle& inner);
     static void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
                                bool vertical);
+
+    WindowSystem& m_system;
 };
 
 }  // namespace quorvel::host

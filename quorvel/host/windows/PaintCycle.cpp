@@ -82,11 +82,11 @@ bool PaintCycle::paintNow(WindowHandle h) {
     if (!n || !m_system.isWindowVisible(h)) return false;
     if (n->frameDirty) {
         n->frameDirty = false;
-        m_system.sendMessage(h, WM_NCPAINT, 1, 0);
+        m_system.messages().sendMessage(h, WM_NCPAINT, 1, 0);
     }
     if (!(n = m_system.record(h)) || n->update.isEmpty()) return true;
     Region before = n->update;
-    m_system.sendMessage(h, WM_PAINT, 0, 0);
+    m_system.messages().sendMessage(h, WM_PAINT, 0, 0);
     // A handler that never validated would be asked again and again: its region is
     // validated here, so the pump cannot spin on it.
     if ((n = m_system.record(h)) && n->update.sameArea(before)) validateRect(h, std::nullopt);
@@ -114,14 +114,14 @@ PaintStruct PaintCycle::beginPaint(WindowHandle h, Pen* pen) {
     paint.hdc = m_system.openDeviceContext(h, pen, region);
     if (n->erase) {
         n->erase = false;
-        paint.erase = m_system.sendMessage(h, WM_ERASEBKGND, paint.hdc, 0) == 0;
+        paint.erase = m_system.messages().sendMessage(h, WM_ERASEBKGND, paint.hdc, 0) == 0;
     }
     validateRect(h, std::nullopt);
     return paint;
 }
 
 void PaintCycle::endPaint(WindowHandle h, const PaintStruct& paint) {
-    if (paint.hdc != 0) m_system.releaseDC(h, paint.hdc);
+    if (paint.hdc != 0) m_system.contexts().release(h, paint.hdc);
 }
 
 int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,

@@ -280,48 +280,48 @@ void Window::doGraphics(const std::function<void()>& action) {
         try {
             action();
         } catch (...) {
-            system().releaseDC(h, hdc);
+            system().contexts().release(h, hdc);
             throw;
         }
     }
-    system().releaseDC(h, hdc);
+    system().contexts().release(h, hdc);
 }
 
 void Window::invalidateRect(const std::optional<Rectangle>& r) {
-    if (isHandleOk()) system().invalidateRect(m_handle, r, true);
+    if (isHandleOk()) system().painting().invalidateRect(m_handle, r, true);
 }
 
 void Window::updateWindow() {
-    if (isHandleOk()) system().updateWindow(m_handle);
+    if (isHandleOk()) system().painting().updateWindow(m_handle);
 }
 
 void Window::paintCycle() {
     WindowHandle h = m_handle;
-    PaintStruct paint = system().beginPaint(h, m_graphicsTool.get());
+    PaintStruct paint = system().painting().beginPaint(h, m_graphicsTool.get());
     {
         GraphicsScope scope(m_deviceContext, m_graphicsDepth, paint.hdc);
         try {
             if (paint.hdc != 0 && m_graphicsTool) display();
         } catch (...) {
-            system().endPaint(h, paint);
+            system().painting().endPaint(h, paint);
             throw;
         }
     }
-    system().endPaint(h, paint);
+    system().painting().endPaint(h, paint);
 }
 
 // --- Focus, capture, dialog --------------------------------------------------------------------
 
 void Window::setFocus() {
-    if (isHandleOk()) system().setFocus(m_handle);
+    if (isHandleOk()) system().focus().setFocus(m_handle);
 }
 
 bool Window::haveFocus() const {
-    return isHandleOk() && system().focus() == m_handle;
+    return isHandleOk() && system().focus().focus() == m_handle;
 }
 
 bool Window::isActive() const {
-    return isHandleOk() && system().activeWindow() == system().topLevel(m_handle);
+    return isHandleOk() && system().focus().activeWindow() == system().topLevel(m_handle);
 }
 
 Window* Window::tabScope() {
@@ -341,15 +341,15 @@ Window* Window::previousInGroup(Window& window) {
 void Window::tabWithKeys(int keys) {
     if (!isHandleOk()) return;
     WindowHandle next = DialogManager::nextTabItem(m_handle, (keys & ShiftKey) != 0);
-    if (next != NullHandle && next != m_handle) system().setFocus(next);
+    if (next != NullHandle && next != m_handle) system().focus().setFocus(next);
 }
 
 void Window::captureMouseInput() {
-    if (isHandleOk()) system().setCapture(m_handle);
+    if (isHandleOk()) system().focus().setCapture(m_handle);
 }
 
 void Window::clearMouseCapture() {
-    system().releaseCapture();
+    system().focus().releaseCapture();
 }
 
 MainWindow* Window::mainWindow() {
@@ -421,7 +421,7 @@ void Window::sendMouseMoveInputEventWith(const std::string& selector, Point p) {
 }
 
 LResult Window::sendMessage(int message, WParam w, LParam l) {
-    return isHandleOk() ? system().sendMessage(m_handle, message, w, l) : 0;
+    return isHandleOk() ? system().messages().sendMessage(m_handle, message, w, l) : 0;
 }
 
 LResult Window::dispatchMessage(int message, WParam w, LParam l) {
@@ -430,7 +430,7 @@ LResult Window::dispatchMessage(int message, WParam w, LParam l) {
         if (answer && answer->isPresent()) return resultOf(*answer);
     }
     if (!isHandleOk()) return 0;
-    return system().defaultProcessing(m_handle, message, w, l);
+    return system().messages().defaultProcessing(m_handle, message, w, l);
 }
 
 int Window::modifierKeys() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/windows/ExternalMemory.h"
 #include "quorvel/host/windows/NonClientFrame.h"
 #include "quorvel/host/windows/Window.h"
 
@@ -132,13 +131,13 @@ WindowHandle WindowSystem::createWindow(const CreateParameters& p) {
     m_windows.emplace(h, std::move(native));
     if (p.object) p.object->m_handle = h;
 
-    if (sendMessage(h, WM_CREATE, 0, 0) == -1) {
+    if (m_messages.sendMessage(h, WM_CREATE, 0, 0) == -1) {
         destroyWindow(h);
         return NullHandle;
     }
     if (Native* created = find(h); created && (created->style & WS_VISIBLE)) {
         created->frameDirty = true;
-        invalidateRect(h, std::nullopt, true);
+        m_paint.invalidateRect(h, std::nullopt, true);
     }
     return isWindow(h) ? h : NullHandle;
 }
@@ -149,7 +148,7 @@ bool WindowSystem::destroyWindow(WindowHandle h) {
     m_focus.leaving(h);
     if (!(n = find(h))) return true;
     if (n->parent != NullHandle && (n->style & WS_VISIBLE))
-        invalidateRect(n->parent, n->rect, true);
+        m_paint.invalidateRect(n->parent, n->rect, true);
     destroySubtree(h);
     return true;
 }
@@ -168,7 +167,7 @@ void WindowSystem::destroySubtree(WindowHandle h) {
     std::vector<WindowHandle> order = subtree(h);
     for (WindowHandle w : order) find(w)->destroying = true;
     for (WindowHandle w : order)
-        if (isWindow(w)) sendMessage(w, WM_DESTROY, 0, 0);
+        if (isWindow(w)) m_messages.sendMessage(w, WM_DESTROY, 0, 0);
     // Freed children first.
     for (auto it = order.rbegin(); it != order.rend(); ++it) freeWindow(*it);
 }
@@ -260,7 +259,7 @@ bool WindowSystem::bringToTop(WindowHandle h) {
     std::vector<WindowHandle>& siblings = siblingList(*n);
     std::erase(siblings, h);
     siblings.insert(siblings.begin(), h);
-    invalidateRect(h, std::nullopt, true);
+    m_paint.invalidateRect(h, std::nullopt, true);
     return true;
 }
 
@@ -271,7 +270,7 @@ bool WindowSystem::placeBelow(WindowHandle h, WindowHandle after) {
     std::vector<WindowHandle>& siblings = siblingList(*n);
     std::erase(siblings, h);
     siblings.insert(std::find(siblings.begin(), siblings.end(), after) + 1, h);
-    if (n->parent != NullHandle) invalidateRect(n->parent, n->rect, true);
+    if (n->parent != NullHandle) m_paint.invalidateRect(n->parent, n->rect, true);
     return true;
 }
 
@@ -408,13 +407,13 @@ bool WindowSystem::moveWindow(WindowHandle h, const Rectangle& rectangle, bool r
     if (n->surface && rectangle.extent() != old.extent()) {
         n->surface->resize(std::max(0, rectangle.width()), std::max(0, rectangle.height()));
         n->update.clear();
-        invalidateRect(h, std::nullopt, true);
+        m_paint.invalidateRect(h, std::nullopt, true);
     }
     if (repaint) {
         if (n->parent != NullHandle && old != rectangle) {
             Region uncovered(old);
             uncovered.subtract(rectangle);
-            invalidateRegion(n->parent, uncovered, true);
+            m_paint.invalidateRegion(n->parent, uncovered, true);
         }
         n->frameDirty = true;
         Rectangle client = clientRect(h);
@@ -423,11 +422,11 @@ bool WindowSystem::moveWindow(WindowHandle h, const Rectangle& rectangle, bool r
         int cls = n->windowClass.style;
         if (old.origin != rectangle.origin || (widthChanged && (cls & CS_HREDRAW)) ||
             (heightChanged && (cls & CS_VREDRAW))) {
-            invalidateRect(h, std::nullopt, true);
+            m_paint.invalidateRect(h, std::nullopt, true);
         } else {
             Region exposed(client);
             exposed.subtract(oldClient);
-            invalidateRegion(h, exposed, true);
+            m_paint.invalidateRegion(h, exposed, true);
         }
     }
     clientAreaChanged(h, oldClient.extent());
@@ -436,7 +435,7 @@ bool WindowSystem::moveWindow(WindowHandle h, const Rectangle& rectangle, bool r
 
 void WindowSystem::clientAreaChanged(WindowHandle h, Point oldExtent) {
     Point extent = clientRect(h).extent();
-    if (extent != oldExtent) sendMessage(h, WM_SIZE, 0, makeLong(extent.x, extent.y));
+    if (extent != oldExtent) m_messages.sendMessage(h, WM_SIZE, 0, makeLong(extent.x, extent.y));
 }
 
 // --- Visibility and enabling ----------------------------------------------------------------------
@@ -449,14 +448,14 @@ bool WindowSystem::showWindow(WindowHandle h, bool show) {
     if (show) {
         n->style |= WS_VISIBLE;
         n->frameDirty = true;
-        invalidateRect(h, std::nullopt, true);
-        for (WindowHandle c : n->children) invalidateRect(c, std::nullopt, true);
+        m_paint.invalidateRect(h, std::nullopt, true);
+        for (WindowHandle c : n->children) m_paint.invalidateRect(c, std::nullopt, true);
         return wasVisible;
     }
     m_focus.leaving(h);
     if (!(n = find(h))) return wasVisible;
     n->style &= ~WS_VISIBLE;
-    if (n->parent != NullHandle) invalidateRect(n->parent, n->rect, true);
+    if (n->parent != NullHandle) m_paint.invalidateRect(n->parent, n->rect, true);
     return wasVisible;
 }
 
@@ -481,116 +480,13 @@ bool WindowSystem::enableWindow(WindowHandle h, bool enable) {
         // A disabled window can hold neither the focus nor the capture.
         m_focus.disabled(h);
     }
-    if (isWindow(h)) sendMessage(h, WM_ENABLE, enable ? 1 : 0, 0);
+    if (isWindow(h)) m_messages.sendMessage(h, WM_ENABLE, enable ? 1 : 0, 0);
     return wasDisabled;
 }
 
 bool WindowSystem::isWindowEnabled(WindowHandle h) const {
     Native* n = findOrFail(h);
     return n && !(n->style & WS_DISABLED);
-}
-
-// --- Messages -----------------------------------------------------------------------------------
-
-LResult WindowSystem::sendMessage(WindowHandle h, int message, WParam w, LParam l) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    if (Window* object = n->object) {
-        // The object may close its window while it handles the message; keep it alive.
-        std::shared_ptr<Object> keep = object->weak_from_this().lock();
-        return object->dispatchMessage(message, w, l);
-    }
-    return defaultProcessing(h, message, w, l);
-}
-
-LResult WindowSystem::defaultProcessing(WindowHandle h, int message, WParam w, LParam l) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    if (n->windowClass.procedure) {
-        WindowProcedure procedure = n->windowClass.procedure;
-        return procedure(h, message, w, l);
-    }
-    return defWindowProc(h, message, w, l);
-}
-
-LResult WindowSystem::defWindowProc(WindowHandle h, int message, WParam w, LParam l) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    switch (message) {
-    case WM_NCHITTEST:
-        return NonClientFrame::hitTest(*n, lParamToPoint(l) - screenRect(h).origin,
-                                       clientRect(h).extent());
-    case WM_ERASEBKGND: {
-        Pen* pen = penOf(static_cast<int>(w));
-        if (!n->windowClass.background || !pen) return 0;
-        pen->fillColor(clientRect(h), *n->windowClass.background);
-        return 1;
-    }
-    case WM_PAINT: {
-        PaintStruct paint = beginPaint(h);
-        endPaint(h, paint);
-        return 0;
-    }
-    case WM_NCPAINT:
-        paintFrame(*n);
-        return 0;
-    case WM_GETTEXT: {
-        if (w <= 0 || !ExternalMemory::isLive(l)) return 0;
-        std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(w) - 1,
-                                                 ExternalMemory::sizeOf(l) - 1);
-        std::string copied = n->text.substr(0, room);
-        std::vector<std::uint8_t> bytes(copied.begin(), copied.end());
-        bytes.push_back(0);
-        ExternalMemory::write(l, 0, bytes);
-        return static_cast<LResult>(copied.size());
-    }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LResult>(n->text.size());
-    case WM_SETTEXT:
-        n->text = ExternalMemory::isLive(l) ? ExternalMemory::readString(l) : std::string();
-        return 1;
-    case WM_CLOSE:
-        destroyWindow(h);
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-// --- Hit testing ----------------------------------------------------------------------------------
-
-void WindowSystem::collectHitCandidates(WindowHandle h, Point screen,
-                                        std::vector<WindowHandle>& out) const {
-    Native* n = find(h);
-    Rectangle clientOnScreen = Rectangle::originExtent(clientToScreen(h, Point()),
-                                                       clientRect(h).extent());
-    if (clientOnScreen.containsPoint(screen)) {
-        for (WindowHandle c : n->children) {
-            Native* child = find(c);
-            if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED)) continue;
-            if (screenRect(c).containsPoint(screen)) collectHitCandidates(c, screen, out);
-        }
-    }
-    out.push_back(h);
-}
-
-WindowHandle WindowSystem::windowFromPoint(Point screen, int* hitCode) {
-    std::vector<WindowHandle> candidates;
-    for (WindowHandle top : m_topLevel) {
-        Native* n = find(top);
-        if ((n->style & WS_VISIBLE) && !(n->style & WS_DISABLED) &&
-            n->rect.containsPoint(screen))
-            collectHitCandidates(top, screen, candidates);
-    }
-    for (WindowHandle c : candidates) {
-        if (!isWindow(c)) continue;
-        int code = static_cast<int>(sendMessage(c, WM_NCHITTEST, 0, pointToLParam(screen)));
-        if (code == HTTRANSPARENT) continue;
-        if (hitCode) *hitCode = code;
-        return c;
-    }
-    if (hitCode) *hitCode = HTNOWHERE;
-    return NullHandle;
 }
 
 // --- Timers ------------------------------------------------------------------------------------
@@ -635,11 +531,14 @@ Region WindowSystem::visibleArea(WindowHandle h, const Rectangle& deviceRect,
     return area;
 }
 
-void WindowSystem::paintFrame(const Native& n) {
-    Surface* s = surface(n.handle);
-    if (!s) return;
-    Rectangle device = Rectangle::originExtent(deviceOrigin(n.handle), n.rect.extent());
-    NonClientFrame::paint(n, *s, device, visibleArea(n.handle, device, false));
+Rectangle WindowSystem::windowDeviceRect(WindowHandle h) const {
+    Native* n = findOrFail(h);
+    return n ? Rectangle::originExtent(deviceOrigin(h), n->rect.extent()) : Rectangle();
+}
+
+Region WindowSystem::windowVisibleArea(WindowHandle h) const {
+    if (!findOrFail(h)) return {};
+    return visibleArea(h, windowDeviceRect(h), false);
 }
 
 // --- Device contexts --------------------------------------------------------------------------
@@ -663,32 +562,6 @@ int WindowSystem::openDeviceContext(WindowHandle h, Pen* pen, const std::optiona
         visible.intersect(c);
     }
     return m_contexts.open(h, pen, *s, client, visible);
-}
-
-// --- Scroll bars ---------------------------------------------------------------------------------
-
-bool WindowSystem::setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw) {
-    Native* n = findOrFail(h);
-    if (!n || !NonClientFrame::isBar(bar)) return false;
-    Point oldExtent = clientRect(h).extent();
-    if (NonClientFrame::setRange(*n, bar, min, max, redraw)) clientAreaChanged(h, oldExtent);
-    return true;
-}
-
-ScrollBarState WindowSystem::scrollBar(WindowHandle h, int bar) const {
-    Native* n = findOrFail(h);
-    if (!n || !NonClientFrame::isBar(bar)) return {};
-    return n->bars[bar];
-}
-
-int WindowSystem::setScrollPos(WindowHandle h, int bar, int position, bool redraw) {
-    Native* n = findOrFail(h);
-    if (!n) return 0;
-    return NonClientFrame::setPosition(*n, bar, position, redraw);
-}
-
-int WindowSystem::scrollPos(WindowHandle h, int bar) const {
-    return scrollBar(h, bar).position;
 }
 
 }  // namespace quorvel::host

@@ -13,8 +13,11 @@
 #include "quorvel/host/graphics/Region.h"
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/windows/DeviceContextTable.h"
+#include "quorvel/host/windows/HitTester.h"
 #include "quorvel/host/windows/InputFocus.h"
+#include "quorvel/host/windows/MessageDelivery.h"
 #include "quorvel/host/windows/NativeWindow.h"
+#include "quorvel/host/windows/NonClientFrame.h"
 #include "quorvel/host/windows/PaintCycle.h"
 #include "quorvel/host/windows/TimerQueue.h"
 #include "quorvel/host/windows/WindowClass.h"
@@ -41,14 +44,16 @@ struct CreateParameters {
     Window* object = nullptr;     // the framework object that receives the messages
 };
 
-// The native side of every window: the tree in z-order, styles, geometry, visibility and
-// enabling, texts and messages. It keeps its other concerns in parts of their own, each
-// usable through the operations below or directly: update regions and painting
-// (PaintCycle), the window classes (WindowClassTable), the timers on the host's clock
-// (TimerQueue), focus, activation and capture (InputFocus), the live device contexts
-// (DeviceContextTable) and the non-client frame with the scroll-bar numbers
-// (NonClientFrame). The host context (HostContext) owns the window system; a fresh context
-// has a fresh one.
+// The tree of native windows: creating and destroying them, parent, children and z-order,
+// class name, styles and window words, texts, geometry, visibility and enabling. Every other
+// concern is a part of its own, owned here and reached through its accessor: the window
+// classes (classes(): WindowClassTable), update regions and the paint cycle (painting():
+// PaintCycle), the timers on the host's clock (timers(): TimerQueue), focus, activation and
+// capture (focus(): InputFocus), the live device contexts (contexts():
+// DeviceContextTable), message delivery and the default window procedure (messages():
+// MessageDelivery), hit testing (hitTester(): HitTester) and the non-client frame with the
+// scroll-bar numbers (frame(): NonClientFrame). The host context (HostContext) owns the
+// window system; a fresh context has a fresh one.
 //
 // Handles are ints, never reused while the process runs. Every operation on an unknown or
 // destroyed handle answers a defined value (0, false, an empty rectangle or region) and sets
@@ -81,10 +86,6 @@ public:
     // A nonzero atom, or 0 with last error 1410 when the name (any case) is already
     // registered for the instance.
     int registerClass(const WindowClass& windowClass);
-    // Makes RegisterClass refuse every registration with the given error (a system out of
-    // class atoms or memory), until called with nullopt; a fresh host context starts without it. For tests of
-    // the code that reports the refusal.
-    void refuseRegistrations(std::optional<int> error) { m_classes.refuseRegistrations(error); }
     // Fills `out` and answers true; false with last error 1411 when no such class is
     // registered for the instance (system classes of instance 0 are found for any instance).
     bool getClassInfo(int instance, const std::string& name, WindowClass& out);
@@ -163,80 +164,13 @@ public:
     bool enableWindow(WindowHandle h, bool enable);
     bool isWindowEnabled(WindowHandle h) const;
 
-    // --- Messages ---------------------------------------------------------------------------
-    // Delivers the message at once: through the framework object's named handlers when the
-    // window has one, else to the class's procedure. 0 for a bad handle.
-    LResult sendMessage(WindowHandle h, int message, WParam w, LParam l);
-    // The class procedure of the window (or the default window procedure).
-    LResult defaultProcessing(WindowHandle h, int message, WParam w, LParam l);
-    // The default window procedure: WM_NCHITTEST, WM_ERASEBKGND (the class brush), WM_PAINT
-    // (validates), WM_GETTEXT / WM_SETTEXT / WM_GETTEXTLENGTH, WM_NCPAINT (the frame),
-    // WM_CLOSE (destroys); every other message answers 0.
-    LResult defWindowProc(WindowHandle h, int message, WParam w, LParam l);
-
-    // --- Focus, activation, capture -----------------------------------------------------------
-    // Answers the old focus. Nothing is sent when h already has the focus; otherwise
-    // WM_KILLFOCUS goes to the old focus (wParam = h, GetFocus already answers h), then
-    // WM_SETFOCUS to h (wParam = old). h = 0 removes the focus. A bad handle changes nothing
-    // and answers 0. The focus makes its top-level window the active one.
-    WindowHandle setFocus(WindowHandle h) { return m_focus.setFocus(h); }
-    WindowHandle focus() const { return m_focus.focus(); }
-    WindowHandle activeWindow() const { return m_focus.activeWindow(); }
-    void setActiveWindow(WindowHandle topLevel) { m_focus.setActiveWindow(topLevel); }
-    // Answers the old capture.
-    WindowHandle setCapture(WindowHandle h) { return m_focus.setCapture(h); }
-    bool releaseCapture() {
-        m_focus.releaseCapture();
-        return true;
-    }
-    WindowHandle capture() const { return m_focus.capture(); }
-
-    // --- Hit testing --------------------------------------------------------------------------
-    // The window that takes a mouse message at a screen point, and the WM_NCHITTEST answer
-    // that chose it. Candidates: the deepest visible, enabled window at the point, then the
-    // hits among its lower siblings, then its parent, and so up. A candidate answering
-    // HTTRANSPARENT passes the point on. 0 when no window takes it.
-    WindowHandle windowFromPoint(Point screen, int* hitCode = nullptr);
-
     // --- Timers -----------------------------------------------------------------------------
     // The timer id (1 for id 0), or 0 for a bad handle. The same (h, id) replaces and
     // restarts the timer; periods under 10 ms become 10. The first tick is due `ms` after
     // now.
     int setTimer(WindowHandle h, int id, int milliseconds);
-    // False when there is no such timer (killed already, never set, bad handle).
-    bool killTimer(WindowHandle h, int id) { return m_timers.kill(h, id); }
-    // The earliest due time of all timers, or nullopt.
-    std::optional<std::int64_t> nextTimerDue() const { return m_timers.nextDue(); }
-    // The timer due at `now` that is earliest (ties in creation order): its tick is taken and
-    // the timer restarts from `now` (late ticks merge into one). nullopt when none is due.
-    using TimerTick = TimerQueue::Tick;
-    std::optional<TimerTick> takeDueTimer(std::int64_t now) { return m_timers.takeDue(now); }
-    int timerCount() const { return m_timers.count(); }
 
-    // --- Painting (PaintCycle has the contracts) ----------------------------------------------
-    bool invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
-        return m_paint.invalidateRect(h, r, erase);
-    }
-    bool invalidateRegion(WindowHandle h, const Region& region, bool erase) {
-        return m_paint.invalidateRegion(h, region, erase);
-    }
-    bool validateRect(WindowHandle h, const std::optional<Rectangle>& r) {
-        return m_paint.validateRect(h, r);
-    }
-    Region updateRegion(WindowHandle h) const { return m_paint.updateRegion(h); }
-    bool needsErase(WindowHandle h) const { return m_paint.needsErase(h); }
-    WindowHandle nextWindowToPaint() const { return m_paint.nextWindowToPaint(); }
-    bool paintNow(WindowHandle h) { return m_paint.paintNow(h); }
-    bool updateWindow(WindowHandle h) { return m_paint.updateWindow(h); }
-    PaintStruct beginPaint(WindowHandle h, Pen* pen = nullptr) {
-        return m_paint.beginPaint(h, pen);
-    }
-    void endPaint(WindowHandle h, const PaintStruct& paint) { m_paint.endPaint(h, paint); }
-    int scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
-                     const std::optional<Rectangle>& clip) {
-        return m_paint.scrollWindow(h, dx, dy, rect, clip);
-    }
-
+    // --- Where a window paints ----------------------------------------------------------------
     // The surface a window paints into (its top-level window's), or nullptr.
     Surface* surface(WindowHandle h) const;
     // The client area in device coordinates.
@@ -245,6 +179,10 @@ public:
     // within every ancestor's client area, less the higher siblings of the window and of each
     // ancestor (and the children, with WS_CLIPCHILDREN). Empty when the window is hidden.
     Region visibleRegion(WindowHandle h) const;
+    // The window rectangle (frame included) in device coordinates, and the part of it on
+    // view (not clipped by its own children): where the frame is drawn.
+    Rectangle windowDeviceRect(WindowHandle h) const;
+    Region windowVisibleArea(WindowHandle h) const;
 
     // --- Device contexts --------------------------------------------------------------------
     // GetDC: a context on the visible client area with a pen of its own; 0 for a bad handle.
@@ -253,32 +191,27 @@ public:
     // coordinates, when given) and answers the context that now holds it. Counted as a
     // borrowed context until released.
     int bindPen(WindowHandle h, Pen& pen, const std::optional<Region>& clip = std::nullopt);
-    // ReleaseDC: unbinds the context's pen. False when the context is not live or does not
-    // belong to h (h = 0 accepts any window).
-    bool releaseDC(WindowHandle h, int hdc) { return m_contexts.release(h, hdc); }
-    // The pen of a live context, or nullptr.
-    Pen* penOf(int hdc) const { return m_contexts.penOf(hdc); }
-    WindowHandle windowOfDC(int hdc) const { return m_contexts.windowOf(hdc); }
-    int liveDeviceContextCount() const { return m_contexts.liveCount(); }
-
-    // --- Scroll bars ---------------------------------------------------------------------------
-    // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
-    // WS_xSCROLL bit cleared), a real range shows it; either change resizes the client and
-    // sends WM_SIZE. The position is clamped; SetScrollPos answers the old position.
-    bool setScrollRange(WindowHandle h, int bar, int min, int max, bool redraw);
-    ScrollBarState scrollBar(WindowHandle h, int bar) const;
-    int setScrollPos(WindowHandle h, int bar, int position, bool redraw);
-    int scrollPos(WindowHandle h, int bar) const;
 
     // --- Errors -----------------------------------------------------------------------------
     int lastError() const { return m_lastError; }
     void setLastError(int code) { m_lastError = code; }
 
     // --- The parts ----------------------------------------------------------------------------
+    // Each part keeps the contracts of its operations in its own header.
     WindowClassTable& classes() { return m_classes; }
     TimerQueue& timers() { return m_timers; }
-    InputFocus& inputFocus() { return m_focus; }
-    PaintCycle& paintCycle() { return m_paint; }
+    const TimerQueue& timers() const { return m_timers; }
+    InputFocus& focus() { return m_focus; }
+    const InputFocus& focus() const { return m_focus; }
+    PaintCycle& painting() { return m_paint; }
+    const PaintCycle& painting() const { return m_paint; }
+    DeviceContextTable& contexts() { return m_contexts; }
+    const DeviceContextTable& contexts() const { return m_contexts; }
+    MessageDelivery& messages() { return m_messages; }
+    HitTester& hitTester() { return m_hits; }
+    NonClientFrame& frame() { return m_frame; }
+    // The client area of h may have changed from `oldExtent`: WM_SIZE when it did.
+    void clientAreaChanged(WindowHandle h, Point oldExtent);
     // The record of a window, for the parts; nullptr for a bad handle (recordOrFail also
     // sets ERROR_INVALID_WINDOW_HANDLE).
     NativeWindow* record(WindowHandle h) const { return find(h); }
@@ -286,9 +219,6 @@ public:
     // A device context on the window's visible client area (narrowed to `clip`, client
     // coordinates): `pen` bound to it, or a pen of its own when nullptr. 0 for a bad handle.
     int openDeviceContext(WindowHandle h, Pen* pen, const std::optional<Region>& clip);
-    DeviceContextTable& deviceContexts() { return m_contexts; }
-    // The clock changed (the host context took another one).
-    void useClock(const Clock& clock) { m_timers.useClock(clock); }
     // Called with every window that goes away, after its messages were sent (the input
     // pump forgets what waits for it).
     void whenWindowGone(std::function<void(WindowHandle)> hook) { m_windowGone = std::move(hook); }
@@ -308,10 +238,7 @@ private:
     std::vector<WindowHandle>& siblingList(const Native& n);
     const std::vector<WindowHandle>& siblingList(const Native& n) const;
     Point deviceOrigin(WindowHandle h) const;   // window rectangle's top-left in device coords
-    void collectHitCandidates(WindowHandle h, Point screen, std::vector<WindowHandle>& out) const;
     Region visibleArea(WindowHandle h, const Rectangle& deviceRect, bool clipChildren) const;
-    void paintFrame(const Native& n);
-    void clientAreaChanged(WindowHandle h, Point oldExtent);
 
     std::map<WindowHandle, std::unique_ptr<Native>> m_windows;
     std::vector<WindowHandle> m_topLevel;            // z-order, topmost first
@@ -320,6 +247,9 @@ private:
     DeviceContextTable m_contexts;
     InputFocus m_focus{*this};
     PaintCycle m_paint{*this};
+    MessageDelivery m_messages{*this};
+    HitTester m_hits{*this};
+    NonClientFrame m_frame{*this};
     std::function<void(WindowHandle)> m_windowGone;
     int m_lastError = 0;
 };

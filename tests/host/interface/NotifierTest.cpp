@@ -111,7 +111,7 @@ TEST_F(NotifierTest, InputComesFirstThenPaintingThenTimers) {
     log().clear();
     std::int64_t now = Notifier::millisecondClockValue();
     ws().setTimer(child, 1, 10);
-    ws().invalidateRect(child, std::nullopt, false);
+    ws().painting().invalidateRect(child, std::nullopt, false);
     Notifier::script().at(now + 10).click({5, 5});
     Notifier::postMessage(child, WM_USER, 0, 0);
     Notifier::runUntil(now + 10);
@@ -126,7 +126,7 @@ TEST_F(NotifierTest, PaintComesBeforeATimerDueAtTheSameTime) {
     std::int64_t now = Notifier::millisecondClockValue();
     ws().setTimer(child, 1, 10);
     Notifier::virtualClock()->advanceBy(10);
-    ws().invalidateRect(child, std::nullopt, false);
+    ws().painting().invalidateRect(child, std::nullopt, false);
     log().clear();
     Notifier::runUntil(now + 10);
     EXPECT_EQ(messages({WM_PAINT, WM_TIMER}), (std::vector<int>{WM_PAINT, WM_TIMER}));
@@ -145,7 +145,7 @@ TEST_F(PumpTest, ANestedLoopRunsAtVirtualTimeAndEndsWhenTheButtonsAreUp) {
     expected.push_back(start + 305);
     EXPECT_EQ(pane->passTimes, expected);
     EXPECT_EQ(UserLibrary::getCapture(), NullHandle);
-    EXPECT_EQ(ws().timerCount(), 0);
+    EXPECT_EQ(ws().timers().count(), 0);
 }
 
 TEST_F(PumpTest, ARightButtonStillHeldKeepsTheLoopGoing) {

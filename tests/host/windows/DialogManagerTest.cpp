@@ -45,7 +45,7 @@ protected:
     }
     char focusName() const {
         for (std::size_t i = 0; i < controls.size(); ++i)
-            if (controls[i] == ws().focus()) return static_cast<char>('a' + i);
+            if (controls[i] == ws().focus().focus()) return static_cast<char>('a' + i);
         return '?';
     }
 
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(DialogManagerTest, TabVisitsTheTabStopsInCreationOrderAndWraps) {
     ws().showWindow(c('e'), false);
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     std::string visited;
     for (int i = 0; i < 4; ++i) {
         press(VK_TAB);
@@ -71,7 +71,7 @@ TEST_F(DialogManagerTest, TabVisitsTheTabStopsInCreationOrderAndWraps) {
 
 TEST_F(DialogManagerTest, AControlThatWantsTabGetsIt) {
     ws().setWindowLong(c('a'), DialogCodeWord, DLGC_WANTTAB);
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     press(VK_TAB);
     EXPECT_EQ(focusName(), 'a');
     EXPECT_EQ(messagesTo(c('a'), WM_KEYDOWN).size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(DialogManagerTest, AControlThatWantsTabGetsIt) {
 
 TEST_F(DialogManagerTest, TabSelectsTheTextOfAnEditControl) {
     ws().setWindowLong(c('b'), DialogCodeWord, DLGC_HASSETSEL);
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     press(VK_TAB);
     auto selections = messagesTo(c('b'), EM_SETSEL);
     ASSERT_EQ(selections.size(), 1u);
@@ -93,19 +93,19 @@ TEST_F(DialogManagerTest, ArrowsMoveWithinTheGroupIgnoringTabStops) {
     for (Case k : {Case{'a', VK_RIGHT, 'b'}, Case{'b', VK_DOWN, 'c'}, Case{'c', VK_RIGHT, 'a'},
                    Case{'a', VK_LEFT, 'c'}, Case{'a', VK_UP, 'c'}, Case{'d', VK_DOWN, 'e'},
                    Case{'e', VK_DOWN, 'd'}, Case{'f', VK_DOWN, 'f'}}) {
-        ws().setFocus(c(k.from));
+        ws().focus().setFocus(c(k.from));
         press(k.key);
         EXPECT_EQ(focusName(), k.expected) << k.from << " key " << k.key;
     }
     ws().enableWindow(c('b'), false);
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     press(VK_RIGHT);
     EXPECT_EQ(focusName(), 'c') << "disabled windows are skipped";
 }
 
 TEST_F(DialogManagerTest, AControlThatWantsArrowsOrAllKeysGetsThem) {
     ws().setWindowLong(c('a'), DialogCodeWord, DLGC_WANTARROWS);
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     press(VK_RIGHT);
     press(VK_TAB);
     EXPECT_EQ(focusName(), 'b');
@@ -119,7 +119,7 @@ TEST_F(DialogManagerTest, AControlThatWantsArrowsOrAllKeysGetsThem) {
 }
 
 TEST_F(DialogManagerTest, ReturnAndEscapePressTheDialogsButtons) {
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     press(VK_RETURN);
     press(VK_ESCAPE);
     ASSERT_EQ(dialog->commands.size(), 2u);
@@ -128,7 +128,7 @@ TEST_F(DialogManagerTest, ReturnAndEscapePressTheDialogsButtons) {
     EXPECT_EQ(dialog->commands[1].first, makeLong(IDCANCEL, BN_CLICKED));
 
     ws().setWindowLong(c('d'), DialogCodeWord, DLGC_UNDEFPUSHBUTTON);
-    ws().setFocus(c('d'));
+    ws().focus().setFocus(c('d'));
     press(VK_RETURN);
     EXPECT_EQ(dialog->commands.back(),
               std::make_pair(WParam{makeLong(103, BN_CLICKED)}, LParam{c('d')}));
@@ -140,7 +140,7 @@ TEST_F(DialogManagerTest, ReturnPressesTheDefaultPushButton) {
     button->idOK();
     dialog->addSubpane(button);
     dialog->defaultPushButton(button.get());
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     press(VK_RETURN);
     EXPECT_EQ(dialog->commands.back(),
               std::make_pair(WParam{makeLong(IDOK, BN_CLICKED)}, LParam{button->handle()}));
@@ -158,7 +158,7 @@ TEST_F(DialogManagerTest, ReturnPressesTheDefaultPushButton) {
 TEST_F(DialogManagerTest, AnUnwantedCharacterPressesTheButtonWithThatMnemonic) {
     ws().setWindowText(c('e'), "&Save");
     ws().setWindowLong(c('e'), DialogCodeWord, DLGC_BUTTON);
-    ws().setFocus(c('a'));
+    ws().focus().setFocus(c('a'));
     Notifier::script().character('s');
     Notifier::run();
     EXPECT_EQ(focusName(), 'e');

@@ -35,7 +35,7 @@ TEST_F(PaneWindowFixture, ARenewedContextKeepsNothingOfTheOldOne) {
     EXPECT_FALSE(pane->isHandleOk());
     EXPECT_FALSE(main->isHandleOk());
     EXPECT_FALSE(isValid(old));
-    EXPECT_EQ(WindowSystem::current().timerCount(), 0);
+    EXPECT_EQ(WindowSystem::current().timers().count(), 0);
     EXPECT_TRUE(Notifier::script().isEmpty());
     EXPECT_EQ(Notifier::millisecondClockValue(), 0);
     EXPECT_EQ(Terminal::bellCount(), 0);

@@ -85,11 +85,13 @@ TEST_F(MessageDispatchTest, GetTextCopiesAtMostOneLessThanTheBufferAndAZero) {
 
 TEST_F(MessageDispatchTest, HitTestingAsksTheRoutedHandlerOnlyOnceTheRouteExists) {
     pane->hitTest = Value(HTTRANSPARENT);
-    EXPECT_EQ(ws().windowFromPoint({20, 20}), pane->handle()) << "132 is not routed by the host";
+    EXPECT_EQ(ws().hitTester().windowFromPoint({20, 20}), pane->handle())
+        << "132 is not routed by the host";
     MessageTable::global().route(WM_NCHITTEST, "wmNchittest:with:");
-    EXPECT_EQ(ws().windowFromPoint({20, 20}), main->handle());
+    EXPECT_EQ(ws().hitTester().windowFromPoint({20, 20}), main->handle());
     pane->hitTest = Value();
-    EXPECT_EQ(ws().windowFromPoint({20, 20}), pane->handle()) << "absent: HTCLIENT by default";
+    EXPECT_EQ(ws().hitTester().windowFromPoint({20, 20}), pane->handle())
+        << "absent: HTCLIENT by default";
 }
 
 TEST_F(MessageDispatchTest, HandlersAddedToWindowReachEveryWindow) {

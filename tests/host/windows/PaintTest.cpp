@@ -35,7 +35,7 @@ TEST_F(PaintTest, ThePenIsClippedToTheInvalidAreaWhileDisplayRuns) {
     EXPECT_EQ(at({10 + 49, 10 + 19}), Red);
     EXPECT_EQ(at({10 + 20, 10 + 19}), Blue) << "outside both rectangles";
     EXPECT_EQ(at({10 + 50, 10 + 10}), Blue);
-    EXPECT_TRUE(ws().updateRegion(pane->handle()).isEmpty());
+    EXPECT_TRUE(ws().painting().updateRegion(pane->handle()).isEmpty());
 }
 
 // `invalidateRect:` is performed by name with whatever an application passes: a rectangle
@@ -96,33 +96,34 @@ TEST_F(PaintTest, InvalidatingAParentInvalidatesTheChildrenBeneathUnlessItClipsT
     main->open();
     Notifier::run();
     main->invalidateRect(Rectangle(0, 0, 20, 20));
-    EXPECT_TRUE(ws().updateRegion(pane->handle()).sameArea(Region(Rectangle(0, 0, 10, 10))));
+    EXPECT_TRUE(
+        ws().painting().updateRegion(pane->handle()).sameArea(Region(Rectangle(0, 0, 10, 10))));
     Notifier::run();
     ws().setWindowLong(main->handle(), GWL_STYLE, main->style() | WS_CLIPCHILDREN);
     main->invalidateRect(Rectangle(0, 0, 20, 20));
-    EXPECT_TRUE(ws().updateRegion(pane->handle()).isEmpty());
+    EXPECT_TRUE(ws().painting().updateRegion(pane->handle()).isEmpty());
 }
 
 TEST_F(PaintTest, DeviceContextsAreCountedWhileBorrowed) {
     auto pane = place({10, 10, 60, 60});
     main->open();
     Notifier::run();
-    EXPECT_EQ(ws().liveDeviceContextCount(), 0);
+    EXPECT_EQ(ws().contexts().liveCount(), 0);
     int seenInside = 0;
     pane->doGraphics([&] {
-        pane->doGraphics([&] { seenInside = ws().liveDeviceContextCount(); });
+        pane->doGraphics([&] { seenInside = ws().contexts().liveCount(); });
     });
     EXPECT_EQ(seenInside, 1) << "a nested doGraphics borrows nothing more";
     int hdc = UserLibrary::getDC(pane->handle());
-    EXPECT_EQ(ws().liveDeviceContextCount(), 1);
+    EXPECT_EQ(ws().contexts().liveCount(), 1);
     EXPECT_FALSE(UserLibrary::releaseDCWith(main->handle(), hdc)) << "not that window's context";
     EXPECT_TRUE(UserLibrary::releaseDCWith(pane->handle(), hdc));
     EXPECT_FALSE(UserLibrary::releaseDCWith(pane->handle(), hdc));
-    EXPECT_EQ(ws().liveDeviceContextCount(), 0);
+    EXPECT_EQ(ws().contexts().liveCount(), 0);
 
     UserLibrary::getDC(pane->handle());
     pane->close();
-    EXPECT_EQ(ws().liveDeviceContextCount(), 0) << "closing gives back what the window held";
+    EXPECT_EQ(ws().contexts().liveCount(), 0) << "closing gives back what the window held";
 }
 
 TEST_F(PaintTest, ThereIsNoPenAndNoDrawingWithoutAWindow) {
@@ -166,16 +167,16 @@ TEST_F(PaintTest, ClipBoxAndViewportThroughTheDeviceContext) {
 using NativePaintTest = TopWindowFixture;
 
 TEST_F(NativePaintTest, BeginPaintErasesThenValidatesTheWholeRegion) {
-    ws().invalidateRect(top, Rectangle(0, 0, 10, 10), true);
-    ws().invalidateRect(top, Rectangle(50, 50, 60, 60), false);   // erase sticks
-    ASSERT_TRUE(ws().needsErase(top));
+    ws().painting().invalidateRect(top, Rectangle(0, 0, 10, 10), true);
+    ws().painting().invalidateRect(top, Rectangle(50, 50, 60, 60), false);   // erase sticks
+    ASSERT_TRUE(ws().painting().needsErase(top));
     Notifier::run();
     EXPECT_EQ(messages({WM_PAINT, WM_ERASEBKGND}), (std::vector<int>{WM_PAINT, WM_ERASEBKGND}));
-    EXPECT_TRUE(ws().updateRegion(top).isEmpty());
-    EXPECT_FALSE(ws().needsErase(top));
+    EXPECT_TRUE(ws().painting().updateRegion(top).isEmpty());
+    EXPECT_FALSE(ws().painting().needsErase(top));
 
     log().clear();
-    ws().invalidateRect(top, Rectangle(0, 0, 10, 10), false);
+    ws().painting().invalidateRect(top, Rectangle(0, 0, 10, 10), false);
     Notifier::run();
     EXPECT_EQ(messages({WM_PAINT, WM_ERASEBKGND}), std::vector<int>{WM_PAINT});
 }
@@ -186,12 +187,12 @@ TEST_F(NativePaintTest, EraseWithoutABrushLeavesTheEraseToThePainter) {
     bare.instance = WindowSystem::ApplicationInstance;
     ws().registerClass(bare);
     WindowHandle child = create(top, {0, 0, 20, 20}, WS_CHILD | WS_VISIBLE, "Bare");
-    PaintStruct paint = ws().beginPaint(child);
+    PaintStruct paint = ws().painting().beginPaint(child);
     EXPECT_TRUE(paint.erase);
     EXPECT_EQ(paint.rcPaint, Rectangle(0, 0, 20, 20));
-    EXPECT_EQ(ws().liveDeviceContextCount(), 1);
-    ws().endPaint(child, paint);
-    EXPECT_EQ(ws().liveDeviceContextCount(), 0);
+    EXPECT_EQ(ws().contexts().liveCount(), 1);
+    ws().painting().endPaint(child, paint);
+    EXPECT_EQ(ws().contexts().liveCount(), 0);
 }
 
 TEST_F(NativePaintTest, APaintHandlerThatNeverValidatesDoesNotKeepThePumpBusy) {
@@ -200,12 +201,12 @@ TEST_F(NativePaintTest, APaintHandlerThatNeverValidatesDoesNotKeepThePumpBusy) {
     lazy.instance = WindowSystem::ApplicationInstance;
     lazy.procedure = [](WindowHandle h, int message, WParam w, LParam l) -> LResult {
         if (message == WM_PAINT) return 0;
-        return WindowSystem::current().defWindowProc(h, message, w, l);
+        return WindowSystem::current().messages().defWindowProc(h, message, w, l);
     };
     ws().registerClass(lazy);
     create(top, {0, 0, 20, 20}, WS_CHILD | WS_VISIBLE, "Lazy");
     Notifier::run();
-    EXPECT_EQ(ws().nextWindowToPaint(), NullHandle);
+    EXPECT_EQ(ws().painting().nextWindowToPaint(), NullHandle);
 }
 
 TEST_F(NativePaintTest, ResizingExposesStripsOrEverythingAsTheClassSays) {
@@ -222,13 +223,13 @@ TEST_F(NativePaintTest, ResizingExposesStripsOrEverythingAsTheClassSays) {
     ws().moveWindow(whole, {30, 30, 40, 60});
     Region strips(Rectangle(20, 0, 30, 25));
     strips.unite(Rectangle(0, 20, 20, 25));
-    EXPECT_TRUE(ws().updateRegion(plain).sameArea(strips));
-    EXPECT_TRUE(ws().updateRegion(whole).sameArea(Region(Rectangle(0, 0, 10, 30))));
+    EXPECT_TRUE(ws().painting().updateRegion(plain).sameArea(strips));
+    EXPECT_TRUE(ws().painting().updateRegion(whole).sameArea(Region(Rectangle(0, 0, 10, 30))));
     auto sizes = messagesTo(plain, WM_SIZE);
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_EQ(sizes[0].l, makeLong(30, 25));
     // The parent repaints where the smaller window no longer covers it.
-    EXPECT_TRUE(ws().updateRegion(top).sameArea(Region(Rectangle(40, 30, 50, 50))));
+    EXPECT_TRUE(ws().painting().updateRegion(top).sameArea(Region(Rectangle(40, 30, 50, 50))));
 }
 
 TEST_F(NativePaintTest, TheFrameIsDrawnByTheHost) {
@@ -266,11 +267,12 @@ TEST_F(ScrollTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredStrip) {
     for (Case k : {Case{0, -10, {0, 30, 40, 40}}, Case{0, 10, {0, 0, 40, 10}},
                    Case{-5, 0, {35, 0, 40, 40}}, Case{5, 0, {0, 0, 5, 40}}}) {
         paintGradient();
-        ws().validateRect(win, std::nullopt);
+        ws().painting().validateRect(win, std::nullopt);
         ASSERT_EQ(UserLibrary::scrollWindowXAmountYAmountLpRectClipRect(win, k.dx, k.dy,
                                                                         std::nullopt, std::nullopt), 1);
-        EXPECT_TRUE(ws().updateRegion(win).sameArea(Region(k.strip))) << k.dx << "," << k.dy;
-        EXPECT_TRUE(ws().needsErase(win));
+        EXPECT_TRUE(ws().painting().updateRegion(win).sameArea(Region(k.strip)))
+            << k.dx << "," << k.dy;
+        EXPECT_TRUE(ws().painting().needsErase(win));
         // A pixel that stayed in view shows what was dx, dy away.
         EXPECT_EQ(pixel(20, 20), rgb(20 - k.dx, 20 - k.dy, 7));
     }
@@ -278,28 +280,28 @@ TEST_F(ScrollTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredStrip) {
 
 TEST_F(ScrollTest, OnlyThePartInsideBothRectanglesMoves) {
     Rectangle area(10, 10, 30, 30);
-    ws().scrollWindow(win, 0, -5, area, area);
+    ws().painting().scrollWindow(win, 0, -5, area, area);
     EXPECT_EQ(pixel(15, 10), rgb(15, 15, 7));
     EXPECT_EQ(pixel(15, 24), rgb(15, 29, 7));
     EXPECT_EQ(pixel(15, 25), rgb(15, 25, 7)) << "the strip keeps its old pixels until painted";
     EXPECT_EQ(pixel(15, 5), rgb(15, 5, 7)) << "nothing moves outside the clip";
     EXPECT_EQ(pixel(35, 20), rgb(35, 20, 7));
-    EXPECT_TRUE(ws().updateRegion(win).sameArea(Region(Rectangle(10, 25, 30, 30))));
+    EXPECT_TRUE(ws().painting().updateRegion(win).sameArea(Region(Rectangle(10, 25, 30, 30))));
 }
 
 TEST_F(ScrollTest, APendingUpdateMovesWithThePixels) {
-    ws().invalidateRect(win, Rectangle(0, 20, 10, 25), false);
-    ws().scrollWindow(win, 0, -10, std::nullopt, std::nullopt);
+    ws().painting().invalidateRect(win, Rectangle(0, 20, 10, 25), false);
+    ws().painting().scrollWindow(win, 0, -10, std::nullopt, std::nullopt);
     Region expected(Rectangle(0, 10, 10, 15));
     expected.unite(Rectangle(0, 30, 40, 40));
-    EXPECT_TRUE(ws().updateRegion(win).sameArea(expected));
+    EXPECT_TRUE(ws().painting().updateRegion(win).sameArea(expected));
 }
 
 TEST_F(ScrollTest, ScrollingTheWholeClientMovesTheChildren) {
     WindowHandle child = create(win, {5, 5, 10, 10});
-    ws().scrollWindow(win, 0, -3, std::nullopt, std::nullopt);
+    ws().painting().scrollWindow(win, 0, -3, std::nullopt, std::nullopt);
     EXPECT_EQ(ws().windowRect(child), Rectangle(5, 2, 10, 7));
-    ws().scrollWindow(win, 0, -3, Rectangle(0, 0, 40, 40), std::nullopt);
+    ws().painting().scrollWindow(win, 0, -3, Rectangle(0, 0, 40, 40), std::nullopt);
     EXPECT_EQ(ws().windowRect(child), Rectangle(5, 2, 10, 7));
 }
 

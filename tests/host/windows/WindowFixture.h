@@ -63,7 +63,7 @@ protected:
             if (message == WM_NCHITTEST && s.getWindowLong(h, HitTestWord) != 0)
                 return s.getWindowLong(h, HitTestWord);
             if (message == WM_GETDLGCODE) return s.getWindowLong(h, DialogCodeWord);
-            return s.defWindowProc(h, message, w, l);
+            return s.messages().defWindowProc(h, message, w, l);
         };
         ws().registerClass(c);
     }

@@ -12,10 +12,10 @@ TEST_F(WindowFocusTest, KillFocusComesBeforeSetFocusAndGetFocusAlreadyAnswersThe
     WindowHandle top = create(NullHandle, {0, 0, 100, 100});
     WindowHandle a = create(top, {0, 0, 10, 10});
     WindowHandle b = create(top, {20, 0, 30, 10});
-    EXPECT_EQ(ws().setFocus(a), NullHandle);
+    EXPECT_EQ(ws().focus().setFocus(a), NullHandle);
     log().clear();
 
-    EXPECT_EQ(ws().setFocus(b), a);
+    EXPECT_EQ(ws().focus().setFocus(b), a);
     ASSERT_EQ(log().size(), 2u);
     EXPECT_EQ(log()[0].window, a);
     EXPECT_EQ(log()[0].message, WM_KILLFOCUS);
@@ -25,7 +25,7 @@ TEST_F(WindowFocusTest, KillFocusComesBeforeSetFocusAndGetFocusAlreadyAnswersThe
     EXPECT_EQ(log()[1].w, a);
 
     log().clear();
-    EXPECT_EQ(ws().setFocus(b), b);
+    EXPECT_EQ(ws().focus().setFocus(b), b);
     EXPECT_TRUE(log().empty()) << "focusing the focus window again sends nothing";
 }
 
@@ -41,7 +41,7 @@ TEST_F(WindowFocusTest, FocusIsAlreadyNewWhileTheOldWindowHearsKillFocus) {
     first->setFocus();
 
     struct Spy : TestPane {
-        void losingFocus() override { focusSeen = WindowSystem::current().focus(); }
+        void losingFocus() override { focusSeen = WindowSystem::current().focus().focus(); }
         WindowHandle focusSeen = NullHandle;
     };
     auto spy = std::make_shared<Spy>();
@@ -58,19 +58,19 @@ TEST_F(WindowFocusTest, FocusIsAlreadyNewWhileTheOldWindowHearsKillFocus) {
 TEST_F(WindowFocusTest, DisabledWindowsNeitherTakeNorKeepTheFocus) {
     WindowHandle top = create(NullHandle, {0, 0, 100, 100});
     WindowHandle a = create(top, {0, 0, 10, 10});
-    ws().setFocus(a);
+    ws().focus().setFocus(a);
     ws().enableWindow(a, false);
-    EXPECT_EQ(ws().focus(), NullHandle);
-    EXPECT_EQ(ws().setFocus(a), NullHandle);
-    EXPECT_EQ(ws().focus(), NullHandle);
+    EXPECT_EQ(ws().focus().focus(), NullHandle);
+    EXPECT_EQ(ws().focus().setFocus(a), NullHandle);
+    EXPECT_EQ(ws().focus().focus(), NullHandle);
 }
 
 TEST_F(WindowFocusTest, HidingTheFocusWindowGivesTheFocusToItsParent) {
     WindowHandle top = create(NullHandle, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
     WindowHandle a = create(top, {0, 0, 10, 10});
-    ws().setFocus(a);
+    ws().focus().setFocus(a);
     ws().showWindow(a, false);
-    EXPECT_EQ(ws().focus(), top);
+    EXPECT_EQ(ws().focus().focus(), top);
 }
 
 // A main window with two overlapping children: `under` created first (so on top), `over`
@@ -93,26 +93,26 @@ TEST_F(HitTestTest, TheDeepestTopmostWindowTakesThePoint) {
     ws().setWindowLong(see, HitTestWord, HTTRANSPARENT);
     for (Case k : {Case{{12, 12}, inner}, Case{{25, 25}, upper}, Case{{45, 45}, lower},
                    Case{{5, 5}, top}, Case{{80, 80}, top}, Case{{150, 5}, NullHandle}}) {
-        EXPECT_EQ(ws().windowFromPoint(k.p), k.expected) << k.p;
+        EXPECT_EQ(ws().hitTester().windowFromPoint(k.p), k.expected) << k.p;
     }
 }
 
 TEST_F(HitTestTest, SeeThroughWindowsPassThePointToTheWindowsBeneath) {
-    EXPECT_EQ(ws().windowFromPoint({45, 45}), see);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({45, 45}), see);
     ws().setWindowLong(see, HitTestWord, HTTRANSPARENT);
     ws().setWindowLong(upper, HitTestWord, HTTRANSPARENT);
     ws().setWindowLong(inner, HitTestWord, HTTRANSPARENT);
     // Candidates: inner, upper, lower, the see-through window, then the parent.
-    EXPECT_EQ(ws().windowFromPoint({25, 25}), lower);
-    EXPECT_EQ(ws().windowFromPoint({15, 15}), top);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({25, 25}), lower);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({15, 15}), top);
 }
 
 TEST_F(HitTestTest, HiddenAndDisabledWindowsAreSkipped) {
     ws().setWindowLong(see, HitTestWord, HTTRANSPARENT);
     ws().showWindow(upper, false);
-    EXPECT_EQ(ws().windowFromPoint({25, 25}), lower);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({25, 25}), lower);
     ws().enableWindow(lower, false);
-    EXPECT_EQ(ws().windowFromPoint({25, 25}), top);
+    EXPECT_EQ(ws().hitTester().windowFromPoint({25, 25}), top);
 }
 
 TEST_F(HitTestTest, AClickOnASeeThroughPaneReachesTheWindowBeneath) {
@@ -129,7 +129,7 @@ TEST_F(HitTestTest, AClickOnASeeThroughPaneReachesTheWindowBeneath) {
 }
 
 TEST_F(HitTestTest, CaptureTakesAllMouseInputWithCoordinatesOutsideTheWindow) {
-    ws().setCapture(inner);
+    ws().focus().setCapture(inner);
     log().clear();
     Notifier::script().press({70, 80}).move({5, 3}).release({90, 90});
     Notifier::run();
@@ -139,9 +139,9 @@ TEST_F(HitTestTest, CaptureTakesAllMouseInputWithCoordinatesOutsideTheWindow) {
     EXPECT_EQ(moves[0].w, MK_LBUTTON);
     EXPECT_EQ(messagesTo(inner, WM_LBUTTONDOWN).size(), 1u);
     EXPECT_EQ(messagesTo(inner, WM_LBUTTONUP).size(), 1u);
-    EXPECT_EQ(ws().capture(), inner) << "a button release keeps the capture";
+    EXPECT_EQ(ws().focus().capture(), inner) << "a button release keeps the capture";
     EXPECT_TRUE(messagesTo(top, WM_LBUTTONDOWN).empty());
-    ws().releaseCapture();
+    ws().focus().releaseCapture();
     Notifier::script().at(1000).click({70, 80});
     Notifier::run();
     EXPECT_EQ(messagesTo(top, WM_LBUTTONDOWN).size(), 1u);

@@ -63,7 +63,7 @@ protected:
         WindowFixture::SetUp();
         top = create(NullHandle, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
         field = create(top, {0, 0, 50, 50});
-        ws().setFocus(field);
+        ws().focus().setFocus(field);
         Notifier::run();
         log().clear();
     }

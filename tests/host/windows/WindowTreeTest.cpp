@@ -91,18 +91,18 @@ TEST_F(WindowTreeTest, DestroyingAWindowDestroysItsChildrenTimersAndQueuedMessag
     WindowHandle grandchild = create(child, {0, 0, 5, 5});
     ws().setTimer(grandchild, 1, 50);
     Notifier::postMessage(grandchild, WM_USER, 0, 0);
-    ws().setCapture(grandchild);
-    ws().setFocus(grandchild);
+    ws().focus().setCapture(grandchild);
+    ws().focus().setFocus(grandchild);
     log().clear();
 
     EXPECT_TRUE(ws().destroyWindow(child));
     EXPECT_FALSE(ws().isWindow(child));
     EXPECT_FALSE(ws().isWindow(grandchild));
     EXPECT_EQ(ws().children(top), std::vector<WindowHandle>{});
-    EXPECT_EQ(ws().timerCount(), 0);
-    EXPECT_EQ(ws().capture(), NullHandle);
+    EXPECT_EQ(ws().timers().count(), 0);
+    EXPECT_EQ(ws().focus().capture(), NullHandle);
     // The focus went to the parent of the destroyed window.
-    EXPECT_EQ(ws().focus(), top);
+    EXPECT_EQ(ws().focus().focus(), top);
     // WM_DESTROY reaches the window before its children.
     std::vector<WindowHandle> destroyed;
     for (const Message& m : log())
@@ -120,23 +120,23 @@ TEST_F(WindowTreeTest, BadHandlesGetDefinedAnswers) {
     ws().destroyWindow(gone);
     for (WindowHandle h : {NullHandle, gone, WindowHandle{123456}}) {
         EXPECT_FALSE(ws().isWindow(h));
-        EXPECT_EQ(ws().sendMessage(h, WM_USER, 1, 2), 0);
+        EXPECT_EQ(ws().messages().sendMessage(h, WM_USER, 1, 2), 0);
         EXPECT_EQ(ws().getWindowLong(h, GWL_STYLE), 0);
         EXPECT_EQ(ws().lastError(), ERROR_INVALID_WINDOW_HANDLE);
         EXPECT_EQ(ws().getWindow(h, GW_HWNDNEXT), NullHandle);
         EXPECT_EQ(ws().parent(h), NullHandle);
         EXPECT_EQ(ws().clientRect(h), Rectangle());
         EXPECT_FALSE(ws().destroyWindow(h));
-        EXPECT_FALSE(ws().killTimer(h, 1));
+        EXPECT_FALSE(ws().timers().kill(h, 1));
         EXPECT_EQ(ws().setTimer(h, 1, 10), 0);
-        EXPECT_FALSE(ws().invalidateRect(h, std::nullopt, true));
+        EXPECT_FALSE(ws().painting().invalidateRect(h, std::nullopt, true));
         EXPECT_EQ(ws().getDC(h), 0);
-        EXPECT_EQ(ws().setFocus(h), NullHandle);
+        EXPECT_EQ(ws().focus().setFocus(h), NullHandle);
         EXPECT_FALSE(Notifier::postMessage(h, WM_USER, 0, 0));
         EXPECT_EQ(Notifier::findWindow(h), nullptr);
-        EXPECT_EQ(ws().scrollWindow(h, 0, 5, std::nullopt, std::nullopt), 0);
+        EXPECT_EQ(ws().painting().scrollWindow(h, 0, 5, std::nullopt, std::nullopt), 0);
     }
-    EXPECT_FALSE(ws().releaseDC(NullHandle, 77));
+    EXPECT_FALSE(ws().contexts().release(NullHandle, 77));
 }
 
 TEST_F(WindowTreeTest, DroppingAnOpenWindowObjectDiscardsItsWindowsWithoutMessages) {
@@ -153,9 +153,9 @@ TEST_F(WindowTreeTest, DroppingAnOpenWindowObjectDiscardsItsWindowsWithoutMessag
     EXPECT_FALSE(ws().isWindow(paneHandle));
     EXPECT_FALSE(pane->isHandleOk());
     EXPECT_TRUE(pane->calls.empty()) << "not even losingFocus";
-    EXPECT_EQ(ws().focus(), NullHandle);
-    EXPECT_EQ(ws().timerCount(), 0);
-    EXPECT_EQ(ws().liveDeviceContextCount(), 0);
+    EXPECT_EQ(ws().focus().focus(), NullHandle);
+    EXPECT_EQ(ws().timers().count(), 0);
+    EXPECT_EQ(ws().contexts().liveCount(), 0);
     EXPECT_TRUE(ws().topLevelWindows().empty());
 }
 
