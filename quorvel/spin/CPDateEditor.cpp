@@ -44,20 +44,11 @@ MethodTable& CPDateEditor::classMethods() {
              return Value();
          }},
         {"dayLeadingZero", MethodTable::reader(&CPDateEditor::dayLeadingZero)},
-        {"dayLeadingZero:", [](Object& self, const MethodTable::Arguments& args) {
-             dateEditor(self).dayLeadingZero(args.at(0).asBoolean());
-             return Value();
-         }},
+        {"dayLeadingZero:", MethodTable::writer(&CPDateEditor::dayLeadingZero)},
         {"monthLeadingZero", MethodTable::reader(&CPDateEditor::monthLeadingZero)},
-        {"monthLeadingZero:", [](Object& self, const MethodTable::Arguments& args) {
-             dateEditor(self).monthLeadingZero(args.at(0).asBoolean());
-             return Value();
-         }},
+        {"monthLeadingZero:", MethodTable::writer(&CPDateEditor::monthLeadingZero)},
         {"century", MethodTable::reader(&CPDateEditor::century)},
-        {"century:", [](Object& self, const MethodTable::Arguments& args) {
-             dateEditor(self).century(args.at(0).asBoolean());
-             return Value();
-         }},
+        {"century:", MethodTable::writer(&CPDateEditor::century)},
     });
     return table;
 }

@@ -46,10 +46,7 @@ MethodTable& CPTimeEditor::classMethods() {
              return Value();
          }},
         {"leadingZero", MethodTable::reader(&CPTimeEditor::leadingZero)},
-        {"leadingZero:", [](Object& self, const MethodTable::Arguments& args) {
-             timeEditor(self).leadingZero(args.at(0).asBoolean());
-             return Value();
-         }},
+        {"leadingZero:", MethodTable::writer(&CPTimeEditor::leadingZero)},
     });
     return table;
 }
