@@ -41,6 +41,9 @@ LResult MessageDelivery::defWindowProc(WindowHandle h, int message, WParam w, LP
     case WM_NCHITTEST:
         return NonClientFrame::hitTest(*n, lParamToPoint(l) - m_system.screenRect(h).origin,
                                        m_system.clientRect(h).extent());
+    case WM_NCLBUTTONDOWN:
+        m_system.frame().tracker().begin(h, static_cast<int>(w), lParamToPoint(l));
+        return 0;
     case WM_ERASEBKGND:
         return eraseBackground(*n, w);
     case WM_PAINT: {

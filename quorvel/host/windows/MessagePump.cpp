@@ -134,6 +134,7 @@ void MessagePump::deliverMouse(const InputScript::Entry& e) {
     m_cursor = screen;
     if (e.kind == InputScript::Kind::Press) m_keys.set(buttonKey(e.button), true);
     if (e.kind == InputScript::Kind::Release) m_keys.set(buttonKey(e.button), false);
+    if (trackScrollBar(e, screen)) return;
 
     int hitCode = HTCLIENT;
     WindowHandle target = m_windows.focus().capture();
@@ -152,6 +153,17 @@ void MessagePump::deliverMouse(const InputScript::Entry& e) {
                               pointToLParam(m_windows.screenToClient(target, screen)));
     else
         m_windows.messages().sendMessage(target, message, hitCode, pointToLParam(screen));
+}
+
+// While a scroll bar is held it takes every mouse event itself.
+bool MessagePump::trackScrollBar(const InputScript::Entry& e, Point screen) {
+    ScrollBarTracker& tracker = m_windows.frame().tracker();
+    if (!tracker.tracking()) return false;
+    if (e.kind == InputScript::Kind::Release && e.button == MouseButton::Left)
+        tracker.release(screen);
+    else if (e.kind != InputScript::Kind::Press)
+        tracker.move(screen);
+    return true;
 }
 
 WindowHandle MessagePump::keyboardTarget() const {
@@ -221,7 +233,11 @@ MessagePump::Step MessagePump::step() {
         return Step::Other;
     }
     if (auto tick = m_windows.timers().takeDue(now)) {
-        m_windows.messages().sendMessage(tick->window, WM_TIMER, tick->id, 0);
+        ScrollBarTracker& tracker = m_windows.frame().tracker();
+        if (tracker.owns(tick->window, tick->id))
+            tracker.tick();
+        else
+            m_windows.messages().sendMessage(tick->window, WM_TIMER, tick->id, 0);
         return Step::Other;
     }
     return Step::Nothing;

@@ -106,6 +106,7 @@ private:
     WindowHandle dialogOf(WindowHandle target) const;
     WindowHandle keyboardTarget() const;
     Point screenPointOf(const InputScript::Entry& e) const;
+    bool trackScrollBar(const InputScript::Entry& e, Point screen);
     void deliverPosted(const Posted& p);
     void deliverCharacter(WindowHandle target, WParam c, LParam l);
     void deliverInput(const InputScript::Entry& e);

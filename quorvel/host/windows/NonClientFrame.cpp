@@ -41,25 +41,42 @@ void NonClientFrame::paint(const NativeWindow& n, Surface& surface, const Rectan
     }
     if (n.frameExStyle & WS_EX_CLIENTEDGE) {
         pen.drawEdge(inner, EDGE_SUNKEN, BF_RECT);
-        inner = inner.insetBy(2);
     }
-    paintScrollBars(pen, n, inner);
+    paintScrollBars(pen, n);
     pen.unbind();
 }
 
-void NonClientFrame::paintScrollBars(Pen& pen, const NativeWindow& n, const Rectangle& inner) {
-    bool vertical = n.frameStyle & WS_VSCROLL;
-    bool horizontal = n.frameStyle & WS_HSCROLL;
-    Rectangle client = inner.insetBy(Rectangle(0, 0, vertical ? ScrollBarSize : 0,
-                                               horizontal ? ScrollBarSize : 0));
-    if (vertical)
-        paintScrollBar(pen, Rectangle(client.right(), inner.top(), inner.right(), client.bottom()),
-                       n.bars[SB_VERT], true);
-    if (horizontal)
-        paintScrollBar(pen, Rectangle(inner.left(), client.bottom(), client.right(), inner.bottom()),
-                       n.bars[SB_HORZ], false);
-    if (vertical && horizontal)
-        pen.fillColor(Rectangle(client.right(), client.bottom(), inner.right(), inner.bottom()),
+// The window rectangle less the border and the sunken edge, in window coordinates.
+Rectangle NonClientFrame::innerRect(const NativeWindow& n) {
+    return Rectangle(Point(), n.rect.extent()).insetBy(insets(n).left());
+}
+
+Rectangle NonClientFrame::scrollBarRect(const NativeWindow& n, int bar) {
+    int bit = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+    if (!isBar(bar) || !(n.frameStyle & bit)) return Rectangle();
+    Rectangle inner = innerRect(n);
+    Rectangle edges = insets(n);
+    Point corner(n.rect.width() - edges.right(), n.rect.height() - edges.bottom());
+    if (bar == SB_VERT) return Rectangle(corner.x, inner.top(), inner.right(), corner.y);
+    return Rectangle(inner.left(), corner.y, corner.x, inner.bottom());
+}
+
+ScrollBarPart NonClientFrame::partAt(const NativeWindow& n, int bar, Point local) {
+    Rectangle rect = scrollBarRect(n, bar);
+    if (!rect.containsPoint(local)) return ScrollBarPart::None;
+    bool vertical = bar == SB_VERT;
+    ScrollBarGeometry geometry(n.bars[bar], vertical ? rect.height() : rect.width());
+    return geometry.partAt(vertical ? local.y - rect.top() : local.x - rect.left());
+}
+
+void NonClientFrame::paintScrollBars(Pen& pen, const NativeWindow& n) {
+    Rectangle vertical = scrollBarRect(n, SB_VERT);
+    Rectangle horizontal = scrollBarRect(n, SB_HORZ);
+    if (!vertical.isEmpty()) paintScrollBar(pen, vertical, n.bars[SB_VERT], true);
+    if (!horizontal.isEmpty()) paintScrollBar(pen, horizontal, n.bars[SB_HORZ], false);
+    if (!vertical.isEmpty() && !horizontal.isEmpty())
+        pen.fillColor(Rectangle(vertical.left(), horizontal.top(), vertical.right(),
+                                horizontal.bottom()),
                       SystemColors::face());
 }
 
@@ -77,13 +94,8 @@ void NonClientFrame::paintScrollBar(Pen& pen, const Rectangle& bar, const Scroll
     };
     button(0);
     button(length - ScrollBarSize);
-    if (length <= 36) return;
-    int span = state.max - state.min;
-    int offset = ScrollBarSize;
-    if (span > 0)
-        offset += static_cast<int>(static_cast<long long>(length - 48) *
-                                   (state.position - state.min) / span);
-    button(offset);
+    ScrollBarGeometry geometry(state, length);
+    if (geometry.hasThumb()) button(geometry.thumbOffset());
 }
 
 bool NonClientFrame::isBar(int bar) {

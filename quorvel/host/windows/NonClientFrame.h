@@ -2,6 +2,8 @@
 
 #include "quorvel/host/objects/Point.h"
 #include "quorvel/host/objects/Rectangle.h"
+#include "quorvel/host/windows/ScrollBarGeometry.h"
+#include "quorvel/host/windows/ScrollBarTracker.h"
 #include "quorvel/host/windows/WindowConstants.h"
 
 namespace quorvel::host {
@@ -17,13 +19,15 @@ struct ScrollBarState;
 // window rectangle the frame takes (1 pixel for WS_BORDER, 2 for WS_EX_CLIENTEDGE, 16 on
 // the right for WS_VSCROLL and at the bottom for WS_HSCROLL), what a point on it hits, and
 // how it is drawn (the border, the sunken edge, plain scroll bars). The window system owns
-// one, which answers the scroll-bar operations on window handles; the measuring and
-// drawing work on a window's record.
+// one, which answers the scroll-bar operations on window handles and holds the press on a
+// bar while it is tracked (tracker()); the measuring and drawing work on a window's record.
 class NonClientFrame {
 public:
     static constexpr int ScrollBarSize = 16;
 
-    explicit NonClientFrame(WindowSystem& system) : m_system(system) {}
+    explicit NonClientFrame(WindowSystem& system) : m_system(system), m_tracker(system) {}
+
+    ScrollBarTracker& tracker() { return m_tracker; }
 
     // bar SB_HORZ or SB_VERT. A window bar with an empty range (min == max) is hidden (its
     // WS_xSCROLL bit cleared), a real range shows it; either change resizes the client and
@@ -39,6 +43,11 @@ public:
     // The WM_NCHITTEST answer for a point in window coordinates (the window rectangle's
     // top-left at (0, 0)); `client` is the client area's extent.
     static int hitTest(const NativeWindow& n, Point local, Point client);
+    // Where a shown bar (SB_HORZ or SB_VERT) lies, in window coordinates; empty when the bar
+    // is hidden or the number is bad.
+    static Rectangle scrollBarRect(const NativeWindow& n, int bar);
+    // The part of the bar at a point in window coordinates; None off the bar.
+    static ScrollBarPart partAt(const NativeWindow& n, int bar, Point local);
     // Draws the frame onto `surface` at `device` (the window rectangle in device
     // coordinates), clipped to `visible`.
     static void paint(const NativeWindow& n, Surface& surface, const Rectangle& device,
@@ -54,11 +63,13 @@ public:
     static bool isBar(int bar);
 
 private:
-    static void paintScrollBars(Pen& pen, const NativeWindow& n, const Rectangle& inner);
+    static Rectangle innerRect(const NativeWindow& n);
+    static void paintScrollBars(Pen& pen, const NativeWindow& n);
     static void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
                                bool vertical);
 
     WindowSystem& m_system;
+    ScrollBarTracker m_tracker;
 };
 
 }  // namespace quorvel::host

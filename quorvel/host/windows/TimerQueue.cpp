@@ -34,6 +34,10 @@ void TimerQueue::killAllOf(WindowHandle window) {
     std::erase_if(m_timers, [&](const Timer& t) { return t.window == window; });
 }
 
+std::int64_t TimerQueue::now() const {
+    return m_clock->milliseconds();
+}
+
 std::optional<std::int64_t> TimerQueue::nextDue() const {
     std::optional<std::int64_t> earliest;
     for (const Timer& t : m_timers)

@@ -40,6 +40,8 @@ public:
     std::optional<std::int64_t> nextDue() const;
     // The earliest timer due at `now` (ties in the order they were set), restarted from now.
     std::optional<Tick> takeDue(std::int64_t now);
+    // The time on the queue's clock, in milliseconds.
+    std::int64_t now() const;
     int count() const { return static_cast<int>(m_timers.size()); }
 
 private:
