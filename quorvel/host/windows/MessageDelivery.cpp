@@ -42,6 +42,7 @@ LResult MessageDelivery::defWindowProc(WindowHandle h, int message, WParam w, LP
         return NonClientFrame::hitTest(*n, lParamToPoint(l) - m_system.screenRect(h).origin,
                                        m_system.clientRect(h).extent());
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:   // a quick second press on a bar is a press like the first
         m_system.frame().tracker().begin(h, static_cast<int>(w), lParamToPoint(l));
         return 0;
     case WM_ERASEBKGND:

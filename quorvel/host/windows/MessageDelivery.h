@@ -20,8 +20,8 @@ public:
     LResult sendMessage(WindowHandle h, int message, WParam w, LParam l);
     // The class procedure of the window (or the default window procedure).
     LResult defaultProcessing(WindowHandle h, int message, WParam w, LParam l);
-    // The default window procedure: WM_NCHITTEST, WM_NCLBUTTONDOWN (a press on a scroll
-    // bar starts tracking it: ScrollBarTracker), WM_ERASEBKGND (the class brush), WM_PAINT
+    // The default window procedure: WM_NCHITTEST, WM_NCLBUTTONDOWN and WM_NCLBUTTONDBLCLK (a
+    // press on a scroll bar starts tracking it: ScrollBarTracker), WM_ERASEBKGND (the class brush), WM_PAINT
     // (validates), WM_GETTEXT / WM_SETTEXT / WM_GETTEXTLENGTH, WM_NCPAINT (the frame),
     // WM_CLOSE (destroys); every other message answers 0.
     LResult defWindowProc(WindowHandle h, int message, WParam w, LParam l);

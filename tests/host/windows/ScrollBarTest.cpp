@@ -123,6 +123,13 @@ TEST_F(ScrollBarTest, AClickOnEachPartSendsItsCodeThenEndScroll) {
     EXPECT_EQ(ws().frame().scrollPos(win, SB_HORZ), 50);
 }
 
+TEST_F(ScrollBarTest, QuickClicksOnAnArrowEachStep) {
+    Notifier::script().at(100).click({BarX, 130}).at(200).click({BarX, 130});
+    Notifier::run();
+    EXPECT_EQ(scrolls(), (std::vector<Scroll>{v(SB_LINEDOWN), v(SB_ENDSCROLL), v(SB_LINEDOWN),
+                                              v(SB_ENDSCROLL)}));
+}
+
 TEST_F(ScrollBarTest, AHeldArrowRepeatsAfterTheDelayThenOnEveryTick) {
     Notifier::script().at(100).press({BarX, 130});
     Notifier::runUntil(300);
@@ -209,6 +216,31 @@ TEST_F(ScrollBarTest, TheClientAreaShrinksAndGrowsWithTheBars) {
         auto sizes = messagesTo(plain, WM_SIZE);
         ASSERT_EQ(sizes.size(), k.resized ? 1u : 0u) << k.bar << " " << k.max;
         if (k.resized) EXPECT_EQ(sizes[0].l, makeLong(k.client.x, k.client.y));
+    }
+}
+
+TEST_F(ScrollBarTest, AHeldBarLetsGoWhenItsWindowGoesOrLosesTheCapture) {
+    struct Case { const char* name; bool destroy; };
+    // The window goes last: the cases share it.
+    const Case cases[] = {{"capture taken", false}, {"window destroyed", true}};
+    for (const Case& k : cases) {
+        scrolls().clear();
+        WindowHandle other = create(NullHandle, {300, 0, 400, 100}, WS_POPUP | WS_VISIBLE);
+        std::int64_t t = Notifier::millisecondClockValue();
+        Notifier::script().at(t + 100).press({BarX, 130});
+        Notifier::runUntil(t + 150);
+        if (k.destroy)
+            ws().destroyWindow(win);
+        else
+            ws().focus().setCapture(other);
+        Notifier::script().at(t + 600).release({BarX, 130});
+        Notifier::run();
+        EXPECT_EQ(timesOf(SB_LINEDOWN).size(), 1u) << k.name;
+        EXPECT_TRUE(timesOf(SB_ENDSCROLL).empty()) << k.name;
+        EXPECT_FALSE(ws().frame().tracker().tracking()) << k.name;
+        // The release went to the window that took the capture.
+        if (!k.destroy) EXPECT_EQ(messagesTo(other, WM_LBUTTONUP).size(), 1u) << k.name;
+        ws().focus().releaseCapture();
     }
 }
 
