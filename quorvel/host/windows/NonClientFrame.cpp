@@ -39,9 +39,7 @@ void NonClientFrame::paint(const NativeWindow& n, Surface& surface, const Rectan
         pen.drawRectangle(inner);
         inner = inner.insetBy(1);
     }
-    if (n.frameExStyle & WS_EX_CLIENTEDGE) {
-        pen.drawEdge(inner, EDGE_SUNKEN, BF_RECT);
-    }
+    if (n.frameExStyle & WS_EX_CLIENTEDGE) pen.drawEdge(inner, EDGE_SUNKEN, BF_RECT);
     paintScrollBars(pen, n);
     pen.unbind();
 }
