@@ -215,7 +215,9 @@ TEST_F(ScrollBarTest, TheClientAreaShrinksAndGrowsWithTheBars) {
         EXPECT_EQ(ws().clientRect(plain).extent(), k.client) << k.bar << " " << k.max;
         auto sizes = messagesTo(plain, WM_SIZE);
         ASSERT_EQ(sizes.size(), k.resized ? 1u : 0u) << k.bar << " " << k.max;
-        if (k.resized) EXPECT_EQ(sizes[0].l, makeLong(k.client.x, k.client.y));
+        if (k.resized) {
+            EXPECT_EQ(sizes[0].l, makeLong(k.client.x, k.client.y));
+        }
     }
 }
 
@@ -239,7 +241,9 @@ TEST_F(ScrollBarTest, AHeldBarLetsGoWhenItsWindowGoesOrLosesTheCapture) {
         EXPECT_TRUE(timesOf(SB_ENDSCROLL).empty()) << k.name;
         EXPECT_FALSE(ws().frame().tracker().tracking()) << k.name;
         // The release went to the window that took the capture.
-        if (!k.destroy) EXPECT_EQ(messagesTo(other, WM_LBUTTONUP).size(), 1u) << k.name;
+        if (!k.destroy) {
+            EXPECT_EQ(messagesTo(other, WM_LBUTTONUP).size(), 1u) << k.name;
+        }
         ws().focus().releaseCapture();
     }
 }
