@@ -4,21 +4,50 @@
 
 namespace quorvel::host {
 
+namespace {
+
+ControlPane& self(Object& o) { return static_cast<ControlPane&>(o); }
+
+// A window argument: the window object passed, or nullptr for anything else.
+Window* windowArgument(const MethodTable::Arguments& a, std::size_t i) {
+    if (i >= a.size() || !a[i].isObject()) return nullptr;
+    return dynamic_cast<Window*>(a[i].asObject().get());
+}
+
+}  // namespace
+
 MethodTable& ControlPane::classMethods() {
     static MethodTable table(&SubPane::classMethods(), {
-        {"value", [](Object& self, const MethodTable::Arguments&) {
-             return static_cast<ControlPane&>(self).value();
-         }},
-        {"value:", [](Object& self, const MethodTable::Arguments& a) {
-             static_cast<ControlPane&>(self).value(a.empty() ? Value() : a.at(0));
+        {"value", [](Object& o, const MethodTable::Arguments&) { return self(o).value(); }},
+        {"value:", [](Object& o, const MethodTable::Arguments& a) {
+             self(o).value(a.empty() ? Value() : a.at(0));
              return Value();
          }},
         {"frameStyle", MethodTable::reader(&ControlPane::frameStyle)},
-        {"receiveMessages", [](Object& self, const MethodTable::Arguments&) {
-             static_cast<ControlPane&>(self).receiveMessages();
+        {"receiveMessages", [](Object& o, const MethodTable::Arguments&) {
+             self(o).receiveMessages();
              return Value();
          }},
         {"asyncControlEvent:", MethodTable::writer(&ControlPane::asyncControlEvent)},
+        {"windowText", [](Object& o, const MethodTable::Arguments&) {
+             return Value(self(o).windowText());
+         }},
+        {"initGraphics", [](Object& o, const MethodTable::Arguments&) {
+             self(o).initGraphics();
+             return Value();
+         }},
+        {"buildControl:", [](Object& o, const MethodTable::Arguments& a) {
+             self(o).buildControl(windowArgument(a, 0));
+             return Value();
+         }},
+        // Answers the handle; 0 (NullHandle) when refused or given a bad argument.
+        {"create:title:style:rectangle:parent:", [](Object& o, const MethodTable::Arguments& a) {
+             if (a.size() < 5 || !a[0].isText() || !a[1].isText() || !a[2].isInteger())
+                 return Value(NullHandle);
+             return Value(self(o).createTitleStyleRectangleParent(
+                 a[0].asText(), a[1].asText(), a[2].asInt(), a[3].asRectangle(),
+                 windowArgument(a, 4)));
+         }},
     });
     return table;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/HostAccess.h"
+#include "quorvel/host/objects/Registry.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/graphics/SystemColors.h"
@@ -238,6 +239,36 @@ TEST_F(EntryFieldTest, ABorderedFieldHasTheSunkenEdgeAndTheSelectionInHighlightC
     EXPECT_EQ(s->pixel(belowSelected.x, belowSelected.y), SystemColors::color(SystemColors::Highlight));
     EXPECT_EQ(s->pixel(inPlain.x, inPlain.y), field->foreColor());
     EXPECT_EQ(WindowSystem::current().contexts().liveCount(), 0);
+}
+
+TEST_F(EntryFieldTest, CreateByNameMakesAWindowOfTheClassOrAnswersTheNullHandle) {
+    auto other = std::make_shared<EntryField>();
+    const std::string create = "create:title:style:rectangle:parent:";
+    Value parent(std::static_pointer_cast<Object>(owner));
+    Value made = other->perform(create, {Value(other->winClass()), Value("t"),
+                                         Value(WS_CHILD | WS_VISIBLE), Value(Rectangle(0, 0, 50, 20)), parent});
+    ASSERT_NE(made.asInt(), NullHandle);
+    EXPECT_EQ(made.asInt(), other->handle());
+    other->perform("buildControl:", {parent});
+    EXPECT_EQ(other->perform("windowText", {}).asText(), "t");
+    EXPECT_EQ(other->contents(), "t");
+
+    auto refused = std::make_shared<EntryField>();
+    EXPECT_EQ(refused->perform(create, {Value("NoSuchClass"), Value("t"), Value(WS_CHILD),
+                                        Value(Rectangle(0, 0, 5, 5)), parent}).asInt(), NullHandle);
+    EXPECT_EQ(refused->perform(create, {Value("t")}).asInt(), NullHandle);
+    EXPECT_FALSE(refused->isHandleOk());
+}
+
+TEST(EntryFieldByName, TheRegistryMakesOneAndItAnswersItsOperations) {
+    quorvel::testing::HostAccess::freshHost();
+    auto made = Registry::global().newInstanceOf("EntryField");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->className(), "EntryField");
+    made->perform("contents:", {Value("kept")});
+    EXPECT_EQ(made->perform("contents", {}).asText(), "kept");
+    EXPECT_EQ(made->perform("value", {}).asText(), "kept");
+    EXPECT_EQ(made->perform("frameStyle", {}).asInt() & WS_BORDER, WS_BORDER);
 }
 
 }  // namespace
