@@ -260,6 +260,37 @@ TEST_F(EntryFieldTest, CreateByNameMakesAWindowOfTheClassOrAnswersTheNullHandle)
     EXPECT_FALSE(refused->isHandleOk());
 }
 
+TEST_F(EntryFieldTest, TabIntoAFieldSelectsItsTextWithoutNotifying) {
+    auto second = std::make_shared<Field>();
+    second->framingBlock(Rectangle(10, 34, 110, 56));
+    second->curFont(Font::fixed(CharWidth, 10, 3));
+    second->value(Value("second"));
+    owner->addSubpane(second);
+    field->setFocus();
+    owner->commands.clear();
+    Notifier::script().at(100).key(VK_TAB);
+    Notifier::run();
+    EXPECT_TRUE(second->haveFocus());
+    EXPECT_EQ(second->buffer().selectedText(), "second");
+    EXPECT_TRUE(owner->commands.empty());
+}
+
+TEST_F(EntryFieldTest, AFramingOperationPlacesTheFieldAgainWhenTheParentResizes) {
+    auto framed = std::make_shared<Field>();
+    framed->framingBlock(SubPane::FramingBlock([](const Rectangle& r) {
+        return Rectangle(r.left() + 4, r.bottom() - 24, r.right() - 4, r.bottom() - 4);
+    }));
+    owner->addSubpane(framed);
+    WindowSystem& ws = WindowSystem::current();
+    EXPECT_EQ(ws.windowRect(framed->handle()), Rectangle(4, owner->rectangle().bottom() - 24,
+                                                         owner->rectangle().right() - 4,
+                                                         owner->rectangle().bottom() - 4));
+    Rectangle bigger(0, 0, owner->rectangle().right() + 40, owner->rectangle().bottom() + 20);
+    framed->resize(bigger);
+    EXPECT_EQ(ws.windowRect(framed->handle()), Rectangle(4, bigger.bottom() - 24, bigger.right() - 4,
+                                                         bigger.bottom() - 4));
+}
+
 TEST(EntryFieldByName, TheRegistryMakesOneAndItAnswersItsOperations) {
     quorvel::testing::HostAccess::freshHost();
     auto made = Registry::global().newInstanceOf("EntryField");
