@@ -223,7 +223,9 @@ void EntryField::button1Move(Point p) {
     caretMoved();
 }
 
+// Only the field's own press holds the capture; the release after a double click has none.
 void EntryField::button1Up(Point) {
+    if (!m_dragging) return;
     m_dragging = false;
     clearMouseCapture();
 }
