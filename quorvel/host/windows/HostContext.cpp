@@ -2,6 +2,7 @@
 
 #include "quorvel/host/objects/CurrentInstance.h"
 #include "quorvel/host/windows/Clock.h"
+#include "quorvel/host/windows/EntryField.h"
 #include "quorvel/host/windows/HeadlessDisplay.h"
 #include "quorvel/host/windows/Window.h"
 
@@ -26,6 +27,8 @@ HostContext::HostContext(std::unique_ptr<DisplayBackend> display)
         m_pump.dropQueuedFor(h);
         m_display->windowGone(h);
     });
+    // The host's controls, found by name as the builder and applications name them.
+    m_registry.registerClass("EntryField", [] { return std::make_shared<EntryField>(); });
 }
 
 HostContext::~HostContext() {

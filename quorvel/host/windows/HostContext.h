@@ -4,6 +4,7 @@
 
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/objects/Registry.h"
+#include "quorvel/host/windows/Clipboard.h"
 #include "quorvel/host/windows/DisplayBackend.h"
 #include "quorvel/host/windows/MessagePump.h"
 #include "quorvel/host/windows/MessageTable.h"
@@ -48,6 +49,7 @@ public:
     Registry& registry() { return m_registry; }
     ColorConstants& colorConstants() { return m_colorConstants; }
     MessageTable& messageTable() { return m_messageTable; }
+    Clipboard& clipboard() { return m_clipboard; }
 
 private:
     // The tables become the ones the static accessors answer.
@@ -59,6 +61,7 @@ private:
     MessageTable m_messageTable;
     WindowSystem m_windows;
     MessagePump m_pump;
+    Clipboard m_clipboard;
 };
 
 }  // namespace quorvel::host
