@@ -1,5 +1,7 @@
 #include "quorvel/host/windows/HostContext.h"
 
+#include <utility>
+
 #include "quorvel/host/objects/CurrentInstance.h"
 #include "quorvel/host/windows/Clock.h"
 #include "quorvel/host/windows/EntryField.h"
@@ -39,11 +41,12 @@ HostContext& HostContext::current() {
     std::unique_ptr<HostContext>& context = slot();
     if (!context) {
         // The first context takes over what was put in the tables before any context
-        // existed (a program that routes a message before it opens a window).
+        // existed (a program that routes a message before it opens a window). It takes it
+        // away from them, so that what it holds goes with it when a fresh context follows.
         auto first = std::make_unique<HostContext>();
-        first->m_registry = CurrentInstance<Registry>::get();
-        first->m_colorConstants = CurrentInstance<ColorConstants>::get();
-        first->m_messageTable = CurrentInstance<MessageTable>::get();
+        first->m_registry = std::move(CurrentInstance<Registry>::get());
+        first->m_colorConstants = std::move(CurrentInstance<ColorConstants>::get());
+        first->m_messageTable = std::move(CurrentInstance<MessageTable>::get());
         renew(std::move(first));
     }
     return *context;
