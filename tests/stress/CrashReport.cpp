@@ -93,8 +93,6 @@ void CrashReport::disarmWatchdog() {
 
 std::string CrashReport::replayCommand(const std::string& className, unsigned long long seed) {
     std::string command = "QUORVEL_STRESS_STREAM=" + std::to_string(seed);
-    if (const char* held = std::getenv("QUORVEL_STRESS_HELD"))
-        command += std::string(" QUORVEL_STRESS_HELD=") + held;
     std::error_code fault;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", fault);
     return command + " " + (fault ? std::string("test_stress") : program.string()) +

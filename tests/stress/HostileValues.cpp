@@ -181,7 +181,7 @@ HostileValues::Choice HostileValues::picture(StressRandom& random) {
         "a Bitmap " + std::to_string(e.x) + "x" + std::to_string(e.y);
     if (random.chance(20)) {
         bitmap->release();
-        return {Value(bitmap), "a released " + label.substr(2), true};
+        return {Value(bitmap), "a released " + label.substr(2)};
     }
     return {Value(bitmap), label};
 }

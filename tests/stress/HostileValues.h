@@ -24,8 +24,6 @@ public:
     struct Choice {
         host::Value value;
         std::string label;
-        // Set for the released bitmap (see HeldInputs).
-        bool releasedBitmap = false;
     };
 
     HostileValues();

@@ -13,7 +13,6 @@
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/WindowConstants.h"
 #include "stress/CrashReport.h"
-#include "stress/HeldInputs.h"
 #include "stress/StressOptions.h"
 
 namespace quorvel::stress {
@@ -421,10 +420,7 @@ std::vector<Value> PaneStream::hostileArguments(const std::string& selector, int
             return useKnown ? m_values.ofKind(kinds[static_cast<std::size_t>(i)], m_random, m_other)
                             : m_values.any(m_random, m_other);
         };
-        HostileValues::Choice choice = draw();
-        for (int tries = 0; tries < 20 && heldBack(m_entry.className, selector, choice); ++tries)
-            choice = draw();
-        if (heldBack(m_entry.className, selector, choice)) choice = {Value(1), "1"};
+        const HostileValues::Choice choice = draw();
         arguments.push_back(choice.value);
         label += (i ? ", " : "") + choice.label;
     }
@@ -450,7 +446,6 @@ void PaneStream::setterAction() {
 
 void PaneStream::readerAction() {
     const std::string& selector = m_random.pick(m_readers);
-    if (heldBack(m_entry.className, selector, {})) return;
     begin("perform " + selector);
     performOnPane(selector, {});
 }
@@ -507,9 +502,7 @@ void PaneStream::handlerAction() {
         {HandlerMode::CloseThenThrow, "close the window and throw"},
         {HandlerMode::Reenter, "perform a setter on the pane"},
         {HandlerMode::Mutate, "disable, recolour or resize the pane"}};
-    auto mode = m_random.pick(modes);
-    if (mode.first == HandlerMode::Mutate && heldBack(m_entry.className, "handler:mutate", {}))
-        mode = modes[0];
+    const auto mode = m_random.pick(modes);
     begin(std::string("handlers now ") + mode.second);
     m_mode = mode.first;
 }

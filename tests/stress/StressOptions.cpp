@@ -1,7 +1,6 @@
 #include "stress/StressOptions.h"
 
 #include <cstdlib>
-#include <sstream>
 
 namespace quorvel::stress {
 
@@ -12,14 +11,6 @@ const char* variable(const char* name) {
     return text && *text ? text : nullptr;
 }
 
-std::set<std::string> names(const std::string& list) {
-    std::set<std::string> result;
-    std::stringstream in(list);
-    std::string name;
-    while (std::getline(in, name, ',')) if (!name.empty()) result.insert(name);
-    return result;
-}
-
 StressOptions read() {
     StressOptions options;
     if (const char* t = variable("QUORVEL_STRESS_SEED")) options.seed = std::strtoull(t, nullptr, 0);
@@ -28,10 +19,6 @@ StressOptions read() {
         options.stream = std::strtoull(t, nullptr, 0);
     if (const char* t = variable("QUORVEL_STRESS_STEPS")) options.steps = std::atoi(t);
     options.verbose = variable("QUORVEL_STRESS_VERBOSE") != nullptr;
-    if (const char* t = variable("QUORVEL_STRESS_HELD")) {
-        options.held = names(t);
-        options.allHeld = options.held.count("all") != 0;
-    }
     return options;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace quorvel::stress {
@@ -14,8 +13,6 @@ namespace quorvel::stress {
 //   QUORVEL_STRESS_STREAM   replay one stream: its seed, as a failure prints it
 //   QUORVEL_STRESS_STEPS    actions per stream
 //   QUORVEL_STRESS_VERBOSE  print every step and every host error (for a replay)
-//   QUORVEL_STRESS_HELD     inputs held back because they reach faults not mended yet:
-//                           "all", or names separated by commas (see HeldInputs.h)
 struct StressOptions {
     static constexpr std::uint64_t CiSeed = 20261213;
 
@@ -24,14 +21,9 @@ struct StressOptions {
     std::optional<std::uint64_t> stream;
     int steps = 250;
     int streamsPerClass = 6;
-    std::set<std::string> held;
-    bool allHeld = false;
     bool verbose = false;
 
     static const StressOptions& current();
-    bool releases(const std::string& heldName) const {
-        return allHeld || held.count(heldName) != 0;
-    }
 };
 
 }  // namespace quorvel::stress
