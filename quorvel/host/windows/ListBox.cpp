@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cctype>
 #include <cstdlib>
 
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/objects/Utf8.h"
 #include "quorvel/host/windows/ExternalMemory.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
@@ -525,6 +527,30 @@ LResult ListBox::keyDown(int virtualKey) {
     return 0;
 }
 
+// The next item after the selection (wrapping, the selection itself last) whose text begins
+// with the character, in either case for the letters a to z. Items without strings have no
+// text to match, so nothing happens without LBS_HASSTRINGS.
+LResult ListBox::typeAhead(char32_t c) {
+    if (!(style() & LBS_HASSTRINGS) || m_model.count() == 0) return 0;
+    char32_t folded = c < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+    std::string wanted = Utf8::encode(std::u32string(1, folded));
+    auto begins = [&](const std::string& text) {
+        if (text.size() < wanted.size()) return false;
+        std::string head = text.substr(0, wanted.size());
+        if (wanted.size() == 1) head[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(head[0])));
+        return head == wanted;
+    };
+    std::int64_t start = m_model.selected();
+    for (std::int64_t k = 1; k <= m_model.count(); ++k) {
+        int index = static_cast<int>((start + k + m_model.count()) % m_model.count());
+        if (!begins(m_model.item(index)->text)) continue;
+        moveSelection(index);
+        notify(LBN_SELCHANGE);
+        return 0;
+    }
+    return 0;
+}
+
 void ListBox::gettingFocus() {
     int caret = m_model.count() == 0 ? ListBoxModel::None : m_model.caret();
     drawOne(caret, DrawItemRecord::ODA_FOCUS, stateOf(caret));
@@ -616,6 +642,7 @@ LResult ListBox::listProcedure(int message, WParam w, LParam l) {
     }
     case WM_SETREDRAW: setRedraw(w != 0); return 0;
     case WM_KEYDOWN: return keyDown(static_cast<int>(w));
+    case WM_CHAR: return typeAhead(static_cast<char32_t>(w));
     case WM_VSCROLL: verticalScroll(loWord(w), w); return 0;
     case WM_HSCROLL: horizontalScroll(loWord(w), w); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -37,6 +37,8 @@ namespace quorvel::host {
 //                 full from the bar, so lists longer than 65535 items scroll right
 //   WM_SETREDRAW  off: changes are not shown; on again: the bars follow and, when anything
 //                 changed meanwhile, the whole list is repainted
+//   WM_CHAR       with LBS_HASSTRINGS: the next item whose text begins with the character
+//                 (wrapping) is selected, sending LBN_SELCHANGE; without strings nothing
 //   WM_GETDLGCODE DLGC_WANTARROWS | DLGC_WANTCHARS (0x81)
 // Items hold a text with LBS_HASSTRINGS (the insert's lParam is the address of the text),
 // else a 32-bit datum (the lParam itself).
@@ -180,6 +182,7 @@ private:
     LResult getText(WParam index, LParam buffer) const;
     LResult resetContent();
     LResult keyDown(int virtualKey);
+    LResult typeAhead(char32_t c);
     void setRedraw(bool on);
     void verticalScroll(int code, WParam w);
     void horizontalScroll(int code, WParam w);
