@@ -119,6 +119,7 @@ void ListBox::buildControl(Window*) {
     m_wantsVertical = (bits & WS_VSCROLL) != 0;
     m_wantsHorizontal = (bits & WS_HSCROLL) != 0;
     applyMeasure();
+    snapToWholeItems();
     if (m_list.isList()) {
         contents(m_list);
         return;
@@ -142,6 +143,7 @@ void ListBox::applyMeasure() {
     }
     m_measuring = false;
     m_itemHeight = std::clamp(record.itemHeight, 1, MaxItemHeight);
+    m_measured = true;
 }
 
 void ListBox::contents(Value items) {
@@ -394,7 +396,18 @@ void ListBox::updateScrollBars() {
 
 void ListBox::updateRectangle() {
     ControlPane::updateRectangle();
+    if (snapToWholeItems()) return;
     updateScrollBars();
+}
+
+// Without LBS_NOINTEGRALHEIGHT the window's height drops to show whole items only (one item
+// at least); the move comes back here as WM_SIZE with nothing left to snap.
+bool ListBox::snapToWholeItems() {
+    if (!isHandleOk() || !m_measured || (style() & LBS_NOINTEGRALHEIGHT)) return false;
+    int excess = rectangle().height() % m_itemHeight;
+    if (excess == 0 || rectangle().height() < m_itemHeight) return false;
+    Rectangle r = system().windowRect(handle());
+    return system().moveWindow(handle(), Rectangle(r.left(), r.top(), r.right(), r.bottom() - excess));
 }
 
 std::optional<int> ListBox::trackedPosition(int bar, WParam w) const {

@@ -51,6 +51,9 @@ namespace quorvel::host {
 // DBLCLK. Notifications go to the parent (WM_COMMAND, MAKEWPARAM(id, code), the list box's
 // handle) only with LBS_NOTIFY, and from there to `asyncControlEvent:`.
 //
+// Without LBS_NOINTEGRALHEIGHT the window's height is cut to whole items whenever it is
+// sized; the default style has it, so a framed list box keeps the height it was given.
+//
 // Bad input: indices outside the items answer LB_ERR and change nothing (LB_SETCURSEL with -1
 // deselects and answers LB_ERR too, as Win32 does); a negative top index is refused; the top
 // index is clamped so that the last page stays full; the horizontal extent is clamped to
@@ -96,7 +99,9 @@ public:
     // Pixels between an item's left edge and its text.
     static constexpr int TextMargin = 2;
 
+    /// "ListBox".
     std::string className() const override { return "ListBox"; }
+    /// The list box's operations by name (`list`, `selectIndex:`, `drawIndex`, ...).
     static MethodTable& classMethods();
 
     /// The list box's class, registered for the application on first use.
@@ -159,13 +164,21 @@ public:
 
     /// Takes back its own WM_MEASUREITEM (while measuring) and WM_DRAWITEM from the parent.
     Value ownerDrawWith(int message, LParam record) override;
+    /// Draws the items the clip box exposes (the empty list's focus when it has the focus).
     void display() override;
+    /// The client area changed: the top index and the bars follow.
     void updateRectangle() override;
+    /// Shows the focus on the caret item and notifies LBN_SETFOCUS.
     void gettingFocus() override;
+    /// Takes the focus frame away and notifies LBN_KILLFOCUS.
     void losingFocus() override;
+    /// Focus, capture and the item under the pointer selected (LBN_SELCHANGE when changed).
     void button1Down(Point p) override;
+    /// While pressed, the selection follows the pointer, scrolling at the edges.
     void button1Move(Point p) override;
+    /// Ends a press: the capture goes and LBN_SELCHANGE is sent.
     void button1Up(Point p) override;
+    /// LBN_DBLCLK.
     void button1DoubleClick(Point p) override;
 
     /// The list box's share of its class procedure.
@@ -207,6 +220,7 @@ private:
     void showRecord(const DrawItemRecord& record);
     void notify(int code);
     void applyMeasure();
+    bool snapToWholeItems();
 
     ListBoxModel m_model;
     Value m_list;
@@ -218,6 +232,7 @@ private:
     bool m_changedWhileHidden = false;
     bool m_pressed = false;
     bool m_measuring = false;
+    bool m_measured = false;
     bool m_updatingBars = false;
     bool m_wantsVertical = false;
     bool m_wantsHorizontal = false;

@@ -92,13 +92,14 @@ protected:
     void SetUp() override { quorvel::testing::HostAccess::freshHost(); }
     void TearDown() override { quorvel::testing::HostAccess::freshHost(); }
 
-    // Opens a box of `items` blank items; `style` adds bits to the default style.
-    void open(int items, int height = ItemHeight, int extraStyle = 0) {
+    // Opens a box of `items` blank items; the style is the default with `extraStyle` added
+    // and `dropStyle` taken away.
+    void open(int items, int height = ItemHeight, int extraStyle = 0, int dropStyle = 0) {
         owner = std::make_shared<Owner>();
         owner->frame(Rectangle(0, 0, 300, 200));
         box = std::make_shared<Box>(height);
         box->id(BoxId);
-        box->style(box->defaultStyle() | extraStyle);
+        box->style((box->defaultStyle() | extraStyle) & ~dropStyle);
         box->curFont(Font::fixed(8, 10, 3));
         // Sunken edge 2 + client + bar 16 + edge 2.
         box->framingBlock(Rectangle(10, 10, 10 + 2 + ClientWidth + 16 + 2, 10 + 2 + ClientHeight + 2));
@@ -216,6 +217,19 @@ TEST_F(ListBoxTest, TheOwnerMeasuresOnceAndTheHeightIsKeptInRange) {
         EXPECT_EQ(owner->measures, 1);
         EXPECT_EQ(box->sendMessage(ListBox::LB_GETITEMHEIGHT), c.kept);
         EXPECT_GE(box->pageSize(), 1);
+    }
+}
+
+TEST_F(ListBoxTest, WithoutNoIntegralHeightTheHeightShowsWholeItems) {
+    struct Case { int itemHeight; int clientHeight; };
+    for (Case c : {Case{ItemHeight, ClientHeight}, Case{12, 48}, Case{7, 49}, Case{80, ClientHeight}}) {
+        SCOPED_TRACE(c.itemHeight);
+        SetUp();
+        open(20, c.itemHeight, 0, ListBox::LBS_NOINTEGRALHEIGHT);
+        EXPECT_EQ(box->rectangle().height(), c.clientHeight);
+        // Framed again in a taller parent, it snaps again.
+        box->resize(Rectangle(0, 0, 300, 400), Point(300, 200));
+        EXPECT_EQ(box->rectangle().height(), c.clientHeight);
     }
 }
 
