@@ -39,7 +39,8 @@ int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
-// The 16-bit callers' end marker for LB_INSERTSTRING.
+// The 16-bit callers' end marker for LB_INSERTSTRING: always the end, so that callers that
+// pass it fill long lists in linear time.
 constexpr int SixteenBitEnd = 0xFFFF;
 
 // Sends a record that lives in external memory for the length of the message.
@@ -464,7 +465,7 @@ void ListBox::contentChanged() {
 
 LResult ListBox::insertString(WParam w, LParam text) {
     int index = asIndex(w);
-    if (index == SixteenBitEnd && index > m_model.count()) index = -1;
+    if (index == SixteenBitEnd) index = -1;
     ListBoxModel::Item item;
     if (style() & LBS_HASSTRINGS) {
         if (!ExternalMemory::isLive(text)) return LB_ERR;

@@ -26,7 +26,8 @@ namespace quorvel::host {
 //
 // Its work is the default processing of its window, so a pane built on it can take a key or
 // a message first and leave the rest to it:
-//   LB_ADDSTRING, LB_INSERTSTRING (-1 or 0xFFFF, the end marker of 16-bit callers, append),
+//   LB_ADDSTRING, LB_INSERTSTRING (-1 or 0xFFFF, the end marker of 16-bit callers, append
+//                 at any count),
 //   LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT, LB_SETCURSEL, LB_GETCURSEL,
 //   LB_SETTOPINDEX, LB_GETTOPINDEX, LB_SETHORIZONTALEXTENT, LB_GETHORIZONTALEXTENT,
 //   LB_GETTEXT, LB_GETTEXTLEN, LB_GETITEMDATA, LB_SETITEMDATA, LB_GETITEMHEIGHT:

@@ -440,6 +440,22 @@ TEST_F(ListBoxTest, HorizontalExtentIsClamped) {
     }
 }
 
+TEST_F(ListBoxTest, TheSixteenBitEndMarkerAppendsPastItsOwnIndex) {
+    open(70000);
+    EXPECT_EQ(box->sendMessage(ListBox::LB_INSERTSTRING, 0xFFFF, 77), 70000);
+    EXPECT_EQ(box->sendMessage(ListBox::LB_GETITEMDATA, 70000), 77);
+}
+
+TEST_F(ListBoxTest, ARecordTooSmallForItsMessageIsRefused) {
+    auto parent = std::make_shared<MainWindow>();
+    parent->frame(Rectangle(0, 0, 100, 100));
+    parent->open();
+    std::int64_t small = ExternalMemory::allocate(8);
+    EXPECT_EQ(parent->sendMessage(WM_DRAWITEM, BoxId, small), 0);
+    EXPECT_EQ(parent->sendMessage(WM_MEASUREITEM, BoxId, small), 0);
+    ExternalMemory::free(small);
+}
+
 TEST_F(ListBoxTest, InsertingAtTheSixteenBitEndAppendsAndDataRoundTrips) {
     open(2);
     EXPECT_EQ(box->sendMessage(ListBox::LB_INSERTSTRING, 0xFFFF, 77), 2);
