@@ -121,11 +121,19 @@ void ListBox::buildControl(Window*) {
     m_wantsHorizontal = (bits & WS_HSCROLL) != 0;
     applyMeasure();
     snapToWholeItems();
-    if (m_list.isList()) {
-        contents(m_list);
-        return;
-    }
-    updateScrollBars();
+    if (m_list.isList()) contents(m_list);
+    else updateScrollBars();
+    selectValue();
+}
+
+void ListBox::validate() {
+    selectValue();
+}
+
+// The window is validated before its items are made (buildControl: comes last), so the
+// items' making selects the value again.
+void ListBox::selectValue() {
+    if (value().isInteger()) selectIndex(value().asInt());
 }
 
 // WM_MEASUREITEM once: the record starts with the font's height and the client's width.

@@ -118,8 +118,10 @@ public:
     /// WS_EX_CLIENTEDGE for a bordered list box.
     int exStyleFor(int style) const override { return (style & WS_BORDER) ? WS_EX_CLIENTEDGE : 0; }
     /// Measures the items (WM_MEASUREITEM when owner-drawn), adds an item for each element of
-    /// `list` and shows the bars.
+    /// `list`, shows the bars and selects the line an integer `value` names.
     void buildControl(Window* parent) override;
+    /// Once built: a `value` that is an integer selects that line (1-based).
+    void validate() override;
 
     /// The sequence of items shown (the framework's side; absent until set).
     const Value& list() const { return m_list; }
@@ -221,6 +223,7 @@ private:
     void showRecord(const DrawItemRecord& record);
     void notify(int code);
     void applyMeasure();
+    void selectValue();
     bool snapToWholeItems();
 
     ListBoxModel m_model;

@@ -197,6 +197,18 @@ TEST_F(ListBoxTest, WithoutTheNotifyStyleNothingIsSent) {
     EXPECT_EQ(selected(), 2);
 }
 
+TEST_F(ListBoxTest, AnIntegerValueIsTheLineSelectedOnceBuilt) {
+    owner = std::make_shared<Owner>();
+    owner->frame(Rectangle(0, 0, 300, 200));
+    auto list = std::make_shared<ListBox>();
+    list->contents(Value::orderedCollection({Value("a"), Value("b"), Value("c")}));
+    list->value(Value(3));
+    owner->addSubpane(list);
+    owner->open();
+    EXPECT_EQ(list->selectedIndex(), 3);
+    EXPECT_EQ(list->sendMessage(ListBox::LB_GETCOUNT), 3);
+}
+
 TEST_F(ListBoxTest, SettingTheSelectionByMessageNeverNotifies) {
     open(3);
     box->selectIndex(2);
