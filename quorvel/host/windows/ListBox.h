@@ -146,6 +146,9 @@ public:
 
     /// The record of the item being drawn (or last drawn); nullopt before any drawing.
     const std::optional<DrawItemRecord>& userDrawn() const { return m_userDrawn; }
+    /// Keeps `record` as the record of the item being drawn (the list box does it itself
+    /// before `drawItem:`).
+    void userDrawn(const DrawItemRecord& record) { m_userDrawn = record; }
     /// The line (1-based) of the item being drawn; 0 when none.
     int drawIndex() const;
     /// The box of the item being drawn, in the control's client coordinates.
