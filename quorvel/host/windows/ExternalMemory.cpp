@@ -1,5 +1,6 @@
 #include "quorvel/host/windows/ExternalMemory.h"
 
+#include <cstdint>
 #include <map>
 
 #include "quorvel/host/objects/HostError.h"
@@ -73,6 +74,29 @@ std::vector<std::uint8_t> ExternalMemory::read(std::int64_t address, std::size_t
     requireInside(block, offset, count);
     auto first = block.begin() + static_cast<std::ptrdiff_t>(offset);
     return {first, first + static_cast<std::ptrdiff_t>(count)};
+}
+
+void ExternalMemory::writeWords(std::int64_t address, std::size_t offset,
+                                const std::vector<std::int32_t>& words) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(words.size() * 4);
+    for (std::int32_t word : words)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(word) >> shift));
+    write(address, offset, bytes);
+}
+
+std::vector<std::int32_t> ExternalMemory::readWords(std::int64_t address, std::size_t offset,
+                                                    std::size_t count) {
+    std::vector<std::uint8_t> bytes =
+        read(address, offset, count > SIZE_MAX / 4 ? SIZE_MAX : count * 4);
+    std::vector<std::int32_t> words(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t word = 0;
+        for (int b = 3; b >= 0; --b) word = (word << 8) | bytes[i * 4 + static_cast<std::size_t>(b)];
+        words[i] = static_cast<std::int32_t>(word);
+    }
+    return words;
 }
 
 std::string ExternalMemory::readString(std::int64_t address) {

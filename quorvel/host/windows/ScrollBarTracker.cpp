@@ -72,6 +72,12 @@ void ScrollBarTracker::release(Point screen) {
                                     scrollParameter(SB_ENDSCROLL, 0), 0);
 }
 
+std::optional<int> ScrollBarTracker::trackPosition(WindowHandle h, int bar) const {
+    if (h == NullHandle || h != m_window || bar != m_bar || m_part != ScrollBarPart::Thumb)
+        return std::nullopt;
+    return m_dragPosition;
+}
+
 void ScrollBarTracker::cancel() {
     if (m_window == NullHandle) return;
     WindowHandle h = m_window;

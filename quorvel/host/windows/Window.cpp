@@ -7,8 +7,11 @@
 #include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/DialogManager.h"
+#include "quorvel/host/windows/DrawItemRecord.h"
+#include "quorvel/host/windows/ExternalMemory.h"
 #include "quorvel/host/windows/HostContext.h"
 #include "quorvel/host/windows/InputEvent.h"
+#include "quorvel/host/windows/MeasureItemRecord.h"
 #include "quorvel/host/windows/MessageTable.h"
 
 namespace quorvel::host {
@@ -109,6 +112,8 @@ MethodTable& Window::classMethods() {
         {"wmKeydown:with:", MethodTable::messageHandler(&Window::wmKeydownWith)},
         {"wmChar:with:", MethodTable::messageHandler(&Window::wmCharWith)},
         {"wmCommand:with:", MethodTable::messageHandler(&Window::wmCommandWith)},
+        {"wmDrawitem:with:", MethodTable::messageHandler(&Window::wmDrawitemWith)},
+        {"wmMeasureitem:with:", MethodTable::messageHandler(&Window::wmMeasureitemWith)},
         {"button1Down:", pointOperation(&Window::button1Down)},
         {"button1Up:", pointOperation(&Window::button1Up)},
         {"button1Move:", pointOperation(&Window::button1Move)},
@@ -593,6 +598,25 @@ Value Window::wmCommandWith(WParam w, LParam l) {
     if (!control || control == this) return {};
     control->syncControlEvent(hiWord(w));
     return Value(0);
+}
+
+Value Window::wmDrawitemWith(WParam, LParam l) {
+    if (!ExternalMemory::isLive(l)) return {};
+    Window* control = system().windowObject(DrawItemRecord::load(l).hwndItem);
+    if (!control || control == this) return {};
+    return control->ownerDrawWith(WM_DRAWITEM, l);
+}
+
+Value Window::wmMeasureitemWith(WParam, LParam l) {
+    if (!ExternalMemory::isLive(l) || !isHandleOk()) return {};
+    int id = MeasureItemRecord::load(l).ctlId;
+    for (WindowHandle child : system().children(m_handle)) {
+        Window* control = system().windowObject(child);
+        if (!control || control == this || system().getWindowLong(child, GWL_ID) != id) continue;
+        Value answer = control->ownerDrawWith(WM_MEASUREITEM, l);
+        if (answer.isPresent()) return answer;
+    }
+    return {};
 }
 
 }  // namespace quorvel::host

@@ -239,6 +239,10 @@ public:
     // A notification from a child control (WM_COMMAND's HIWORD), or BN_CLICKED when the
     // dialog manager presses this window as the default or cancel button.
     virtual void syncControlEvent(int) {}
+    // An owner-drawn child control's WM_DRAWITEM or WM_MEASUREITEM (the record's address in
+    // `record`), handed back to the control by its parent; absent when this window does not
+    // draw items.
+    virtual Value ownerDrawWith(int /*message*/, LParam /*record*/) { return {}; }
 
     // --- The host's message handlers ----------------------------------------------------------
     virtual Value wmNchittestWith(WParam, LParam) { return {}; }
@@ -256,6 +260,10 @@ public:
     virtual Value wmKeydownWith(WParam w, LParam l);
     virtual Value wmCharWith(WParam w, LParam l);
     virtual Value wmCommandWith(WParam w, LParam l);
+    // WM_DRAWITEM goes back to the control named by the record's handle, WM_MEASUREITEM to
+    // the child with the record's identifier that is measuring; absent when none takes it.
+    virtual Value wmDrawitemWith(WParam w, LParam l);
+    virtual Value wmMeasureitemWith(WParam w, LParam l);
 
     // The message entry of the window system (see the class comment).
     LResult dispatchMessage(int message, WParam w, LParam l);
