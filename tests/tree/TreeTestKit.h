@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "quorvel/host/graphics/Bitmap.h"
+#include "quorvel/host/graphics/Pen.h"
+#include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/objects/Object.h"
 #include "quorvel/host/objects/Value.h"
 #include "quorvel/tree/TreeNodeOwner.h"
