@@ -224,6 +224,7 @@ void CPHierarchicalListBox::updateListBox(bool keepTop) {
         lines.insert(lines.end(), more.begin(), more.end());
     }
     m_lines.assign(std::move(lines));
+    if (remeasureIfTaller()) return;
     int top = getTopIndex();
     updateItemSizes();
     if (!isHandleOk()) return;
@@ -233,6 +234,22 @@ void CPHierarchicalListBox::updateListBox(bool keepTop) {
         invalidateRect();
         updateWindow();
     }
+}
+
+bool CPHierarchicalListBox::remeasureIfTaller() {
+    if (m_remeasuring || !isHandleOk() || parent() == nullptr) return false;
+    if (itemHeight() >= std::min<int>(MaxItemHeight, maxIconHeight())) return false;
+    bool focused = haveFocus();
+    std::optional<int> selected = selectedIndex();
+    int top = getTopIndex();
+    m_remeasuring = true;
+    close();
+    open();
+    m_remeasuring = false;
+    if (top > 0) setTopIndex(top);
+    if (selected) selectIndex(*selected);
+    if (focused) setFocus();
+    return true;
 }
 
 void CPHierarchicalListBox::updateItemSizes() {

@@ -86,7 +86,8 @@ public:
     /// A new ordered collection of the visible nodes, root after root.
     host::Value flatList() const;
     /// Rebuilds every line, its width and the control's items; keeps the top line when
-    /// asked, else repaints the whole control at once.
+    /// asked, else repaints the whole control at once. An icon taller than the items makes
+    /// the control anew, so that the items are measured again.
     void updateListBox(bool keepTop);
     /// Sets the horizontal extent to the widest line and remakes the blank items.
     void updateItemSizes();
@@ -131,6 +132,9 @@ private:
     void typeAhead(char32_t letter, host::Value& answer);
     static char32_t firstLetter(const CPTreeNode& node);
     void rebuildRoots();
+    // The control measures its items once, when it is built: an icon taller than that
+    // rebuilds the control, keeping its selection, top line and focus.
+    bool remeasureIfTaller();
 
     std::shared_ptr<TreeOwnerLink> m_link;
     CPTreeNode::Nodes m_objectList;
@@ -139,6 +143,7 @@ private:
     host::Selector m_nameMethod{"printString"};
     std::optional<host::Selector> m_childrenMethod;
     TreeLineList m_lines;
+    bool m_remeasuring = false;
 };
 
 }  // namespace quorvel

@@ -312,17 +312,26 @@ TEST_F(CPHierarchicalListBoxTest, ValidateSelectsTheKeptValue) {
     EXPECT_EQ(tree->sendMessage(ListBox::LB_GETHORIZONTALEXTENT), tree->maxDisplayWidth());
 }
 
+// The control measures its items when it is built; icons that come later, even under a
+// collapsed node, make it measure again instead of spilling over the next line.
 TEST_F(CPHierarchicalListBoxTest, TheItemHeightMakesRoomForTheTallestIcon) {
     auto things = sample();
+    open(collection(things));
+    EXPECT_EQ(tree->sendMessage(ListBox::LB_GETITEMHEIGHT), ItemHeight);
+    tree->setFocus();
+    tree->selectIndex(3);
+    tree->objectList()[1]->collapsed(true);
     auto icon = solidIcon(16, 20, host::ClrBlue);
-    open();
-    auto hidden = things[1];
-    std::static_pointer_cast<Thing>(hidden->kids().items()[0].asObject())->icon(icon);
-    tree->contents(collection(things));
+    std::static_pointer_cast<Thing>(things[1]->kids().items()[0].asObject())->icon(icon);
+    tree->updateListBox(true);
     EXPECT_EQ(tree->maxIconHeight(), 20);
+    EXPECT_EQ(tree->sendMessage(ListBox::LB_GETITEMHEIGHT), 20);
     host::MeasureItemRecord record;
     tree->measureControl(record);
     EXPECT_EQ(record.itemHeight, 20);
+    EXPECT_EQ(tree->selectedIndex(), 3);
+    EXPECT_TRUE(tree->haveFocus());
+    EXPECT_EQ(items(), tree->lineCount());
 }
 
 TEST_F(CPHierarchicalListBoxTest, BadContentKeepsTheTreeAndPaintsOnlyTheLinesOnView) {
