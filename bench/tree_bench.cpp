@@ -129,6 +129,17 @@ void BM_ToggleOneRoot(benchmark::State& state) {
 }
 BENCHMARK(BM_ToggleOneRoot)->Unit(benchmark::kMicrosecond);
 
+// The control's share of a toggle pair: 100 blank items removed at the end and added again.
+void BM_HundredItemsOutAndIn(benchmark::State& state) {
+    Scene scene(bigTree());
+    auto& tree = *scene.tree;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) tree.sendMessage(ListBox::LB_DELETESTRING, tree.lineCount() - 1 - i, 0);
+        for (int i = 0; i < 100; ++i) tree.sendMessage(ListBox::LB_ADDSTRING, 0, 0);
+    }
+}
+BENCHMARK(BM_HundredItemsOutAndIn)->Unit(benchmark::kMicrosecond);
+
 // The same root's visible lines flattened twice: the work a toggle pair is compared with.
 void BM_FlattenOneRootTwice(benchmark::State& state) {
     Scene scene(bigTree());

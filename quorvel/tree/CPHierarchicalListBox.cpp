@@ -174,11 +174,11 @@ void CPHierarchicalListBox::expandOrCollapse() {
     if (!node->collapsed()) m_lines.erase(at + 1, node->visibleDescendantCount());
     node->expandOrCollapse();
     if (!node->collapsed()) {
-        std::vector<TreeLineList::Line> shown = measuredLines(*node);
+        std::vector<TreeLineList::Line> shown = measuredLines(*node, false);
         shown.erase(shown.begin());
         m_lines.insert(at + 1, shown);
     }
-    m_lines.width(at, lineWidth(*node, node->depthInTree()));
+    m_lines.width(at, lineWidth(*node, node->depthInTree(), font().get()));
     if (!isHandleOk()) return;
     noRedraw(true);
     matchItemCount();
@@ -203,24 +203,30 @@ Value CPHierarchicalListBox::flatList() const {
     return Value::orderedCollection(std::move(nodes));
 }
 
-int CPHierarchicalListBox::lineWidth(const CPTreeNode& node, int depth) const {
-    auto f = font();
-    return f ? node.displayWidthAtDepth(*f, depth) : 0;
+int CPHierarchicalListBox::lineWidth(CPTreeNode& node, int depth, const host::Font* f) const {
+    node.lineWidth(f ? node.displayWidthAtDepth(*f, depth) : 0);
+    return node.lineWidth();
 }
 
-std::vector<TreeLineList::Line> CPHierarchicalListBox::measuredLines(CPTreeNode& node) const {
+// The visible lines of a subtree with their widths: measured anew for a refresh; taken as
+// last measured, where known, for lines shown again by a toggle.
+std::vector<TreeLineList::Line> CPHierarchicalListBox::measuredLines(CPTreeNode& node, bool remeasure) const {
     std::vector<CPTreeNode::VisibleLine> visible;
     node.appendVisibleLines(visible);
+    auto f = font();
     std::vector<TreeLineList::Line> lines;
     lines.reserve(visible.size());
-    for (const auto& v : visible) lines.push_back({v.node, lineWidth(*v.node, v.depth)});
+    for (const auto& v : visible) {
+        int width = remeasure || v.node->lineWidth() < 0 ? lineWidth(*v.node, v.depth, f.get()) : v.node->lineWidth();
+        lines.push_back({v.node, width});
+    }
     return lines;
 }
 
 void CPHierarchicalListBox::updateListBox(bool keepTop) {
     std::vector<TreeLineList::Line> lines;
     for (const auto& root : m_objectList) {
-        std::vector<TreeLineList::Line> more = measuredLines(*root);
+        std::vector<TreeLineList::Line> more = measuredLines(*root, true);
         lines.insert(lines.end(), more.begin(), more.end());
     }
     m_lines.assign(std::move(lines));
@@ -288,9 +294,11 @@ void CPHierarchicalListBox::insertBlankItems() {
 // The items are blank and alike, so only their number matters: they come and go at the end,
 // where the control adds and removes them without moving the others.
 void CPHierarchicalListBox::matchItemCount() {
-    auto count = static_cast<std::size_t>(std::max<host::LResult>(0, sendMessage(LB_GETCOUNT)));
-    for (; count < m_lines.size(); ++count) sendMessage(LB_ADDSTRING, 0, 0);
-    for (; count > m_lines.size(); --count) sendMessage(LB_DELETESTRING, count - 1, 0);
+    // The control's own procedure, called directly: the items are this control's, and a
+    // message through the window system per item would cost more than the splice itself.
+    auto count = static_cast<std::size_t>(model().count());
+    for (; count < m_lines.size(); ++count) listProcedure(LB_ADDSTRING, 0, 0);
+    for (; count > m_lines.size(); --count) listProcedure(LB_DELETESTRING, count - 1, 0);
 }
 
 // --- Host hooks --------------------------------------------------------------------------------------

@@ -125,8 +125,9 @@ protected:
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:
-    std::vector<TreeLineList::Line> measuredLines(CPTreeNode& node) const;
-    int lineWidth(const CPTreeNode& node, int depth) const;
+    std::vector<TreeLineList::Line> measuredLines(CPTreeNode& node, bool remeasure) const;
+    // Measures the node's line and keeps the width in the node.
+    int lineWidth(CPTreeNode& node, int depth, const host::Font* font) const;
     // Adds or removes blank items at the end until the control holds one per line.
     void matchItemCount();
     void typeAhead(char32_t letter, host::Value& answer);

@@ -212,12 +212,18 @@ std::shared_ptr<host::Bitmap> CPTreeNode::icon() const {
     return method ? TreeAccessor::bitmap(m_object, *method) : nullptr;
 }
 
-std::shared_ptr<host::Bitmap> CPTreeNode::shownIcon() const {
+std::shared_ptr<host::Bitmap> CPTreeNode::shownIconFrom(const TreeNodeOwner* owner) const {
+    std::optional<Selector> method = owner ? owner->iconMethod() : std::nullopt;
+    if (!method) return nullptr;
     try {
-        return icon();
+        return TreeAccessor::bitmap(m_object, *method);
     } catch (const HostError&) {
         return nullptr;
     }
+}
+
+std::shared_ptr<host::Bitmap> CPTreeNode::shownIcon() const {
+    return shownIconFrom(m_owner.lock().get());
 }
 
 int CPTreeNode::iconWidth() const {
@@ -238,12 +244,17 @@ std::string CPTreeNode::listString() const {
     return TreeAccessor::text(m_object, nameMethod()) + collapsedString();
 }
 
-std::string CPTreeNode::shownString() const {
+std::string CPTreeNode::shownStringFrom(const TreeNodeOwner* owner) const {
+    static const Selector printString("printString");
     try {
-        return listString();
+        return TreeAccessor::text(m_object, owner ? owner->nameMethod() : printString) + collapsedString();
     } catch (const HostError&) {
         return m_object.printString() + collapsedString();
     }
+}
+
+std::string CPTreeNode::shownString() const {
+    return shownStringFrom(m_owner.lock().get());
 }
 
 int CPTreeNode::depthInTree() const {
@@ -303,8 +314,11 @@ std::size_t CPTreeNode::visibleDescendantCount() const {
 
 int CPTreeNode::displayWidthAtDepth(const host::Font& font, int depth) const {
     long long cw = font.width();
-    long long width = leftMargin * cw + 1LL * depth * indentWidth * cw + iconWidth() +
-                      iconMargin * cw + font.stringWidth(shownString());
+    // The owner is asked once for both accessors: this runs for every line shown.
+    auto owner = m_owner.lock();
+    auto bitmap = shownIconFrom(owner.get());
+    long long width = leftMargin * cw + 1LL * depth * indentWidth * cw + (bitmap ? bitmap->width() : 0) +
+                      iconMargin * cw + font.stringWidth(shownStringFrom(owner.get()));
     return std::max(0, host::saturated(width));
 }
 

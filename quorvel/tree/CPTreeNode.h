@@ -128,6 +128,11 @@ public:
     int displayWidth(const host::Font& font) const;
     /// displayWidth for a node known to stand at `depth`, without walking to the root.
     int displayWidthAtDepth(const host::Font& font, int depth) const;
+    /// The width a pane last measured for the node's line, or -1: a pane showing the line
+    /// again without a refresh between may take it instead of measuring anew.
+    int lineWidth() const { return m_lineWidth; }
+    /// Keeps the measured width of the line (-1 forgets it).
+    void lineWidth(int width) { m_lineWidth = width; }
     /// The largest displayWidth among the node and its visible subtree.
     int maxDisplayWidth(const host::Font& font) const;
     /// The largest iconHeight among the node and all its descendants.
@@ -149,6 +154,8 @@ private:
     std::optional<Nodes> buildSubtree();
     // The icon, or null when the accessor fails: measuring and drawing never raise.
     std::shared_ptr<host::Bitmap> shownIcon() const;
+    std::shared_ptr<host::Bitmap> shownIconFrom(const TreeNodeOwner* owner) const;
+    std::string shownStringFrom(const TreeNodeOwner* owner) const;
     // Visits every descendant in pre-order (only the visible ones when asked) with its depth
     // relative to this node, using an explicit stack.
     template <typename Visit>
@@ -160,6 +167,7 @@ private:
     host::Value m_object;
     bool m_collapsed = false;
     std::weak_ptr<TreeNodeOwner> m_owner;
+    int m_lineWidth = -1;
 };
 
 }  // namespace quorvel
