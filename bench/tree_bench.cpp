@@ -109,14 +109,28 @@ void BM_BuildAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndShow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// As an application collapses and expands everything: every root's flag, then one refresh.
 void BM_CollapseAllThenExpandAll(benchmark::State& state) {
+    Scene scene(bigTree());
+    for (auto _ : state) {
+        for (const auto& root : scene.tree->objectList()) root->collapsed(true);
+        scene.tree->updateListBox(true);
+        for (const auto& root : scene.tree->objectList()) root->collapsed(false);
+        scene.tree->updateListBox(true);
+    }
+}
+BENCHMARK(BM_CollapseAllThenExpandAll)->Unit(benchmark::kMillisecond);
+
+// As a user does it: each root selected (the control scrolls it into view) and toggled,
+// first collapsing all, then expanding all.
+void BM_ToggleEveryRootInTurn(benchmark::State& state) {
     Scene scene(bigTree());
     for (auto _ : state) {
         for (int r = 0; r < 1000; ++r) scene.toggle(r + 1);
         for (int r = 0; r < 1000; ++r) scene.toggle(r * 101 + 1);
     }
 }
-BENCHMARK(BM_CollapseAllThenExpandAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToggleEveryRootInTurn)->Unit(benchmark::kMillisecond);
 
 // One toggle pair (collapse, expand) of a root in the middle of the list.
 void BM_ToggleOneRoot(benchmark::State& state) {
