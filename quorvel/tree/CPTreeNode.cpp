@@ -108,7 +108,9 @@ CPTreeNode::Node CPTreeNode::self() const {
 
 std::optional<std::vector<Value>> CPTreeNode::childObjects() const {
     std::optional<Selector> method = childrenMethod();
-    if (!method) return std::nullopt;
+    // Plain values (numbers, texts, arrays) answer no accessor but printString: they are
+    // the leaves of an application's tree.
+    if (!method || !m_object.isObject()) return std::nullopt;
     Value answer = TreeAccessor::apply(m_object, *method);
     if (answer.isAbsent()) return std::nullopt;
     if (!answer.isList())

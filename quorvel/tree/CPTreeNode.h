@@ -53,8 +53,8 @@ public:
     void objectOwnerParent(host::Value object, const std::shared_ptr<TreeNodeOwner>& owner,
                            const Node& parent);
     /// Rebuilds the children and their subtrees from the object; every new node starts
-    /// expanded. Keeps the children when the owner has no children accessor or the object
-    /// answers absent. Raises HostError, keeping the old children, when an accessor fails or
+    /// expanded. Keeps the children when the owner has no children accessor, the object is
+    /// a plain value (a leaf) or it answers absent. Raises HostError, keeping the old children, when an accessor fails or
     /// answers something that is not a list.
     void getChildren();
 

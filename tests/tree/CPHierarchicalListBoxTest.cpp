@@ -268,17 +268,17 @@ TEST_F(CPHierarchicalListBoxTest, SelectsByLineByVisibleObjectAndByHiddenObject)
 // An object equal to a hidden node's object but not that very object (a list made anew):
 // the node found is the one selected, never line 0.
 TEST_F(CPHierarchicalListBoxTest, AnEqualButDistinctObjectSelectsTheNodeFound) {
-    open();
-    tree->nameMethod("printString");
-    tree->childrenMethod(std::string("kids"));
     auto top = thing("top");
+    top->adopt(Value("x"));
     top->adopt(Value::array({Value(1), Value(2)}));
-    tree->childrenMethod(std::nullopt);
-    tree->contents(Value::orderedCollection({Value(thing("a")), Value::array({Value(1), Value(2)})}));
+    open(collection({top}));
+    tree->objectList()[0]->collapsed(true);
+    tree->updateListBox(false);
     Value copy = Value::array({Value(1), Value(2)});
     EXPECT_EQ(tree->indexOf(copy), 0);
     tree->selectItem(copy);
-    EXPECT_EQ(tree->selectedIndex(), 2);
+    EXPECT_EQ(tree->selectedIndex(), 3);
+    EXPECT_EQ(tree->selectedItem(), copy);
 }
 
 TEST_F(CPHierarchicalListBoxTest, WithoutAChildrenAccessorTheListIsFlat) {

@@ -210,20 +210,18 @@ TEST(CPTreeNodeCycles, AnObjectMetAgainOnItsPathBecomesALeaf) {
     }
 }
 
-// Plain values answer printString only: under a children accessor a plain leaf is a clear
-// error for the whole build, never a half-built tree.
-TEST(CPTreeNodeBadInput, PlainValuesDoNotAnswerAChildrenAccessor) {
+// Plain values answer printString only: under a children accessor they are leaves, while an
+// object that does not answer it is a clear error for the whole build.
+TEST(CPTreeNodeBadInput, PlainValuesAreLeavesObjectsMustAnswer) {
     auto owner = std::make_shared<TestOwner>();
     owner->name = host::Selector("printString");
     auto a = thing("A");
-    a->kids(Value::array({Value(7)}));
-    EXPECT_THROW(CPTreeNode::make(Value(a), owner), HostError);
-    owner->children.reset();
+    a->kids(Value::array({Value(7), Value("seven")}));
     auto node = CPTreeNode::make(Value(a), owner);
-    EXPECT_FALSE(node->children().has_value());
-    owner->children = host::Selector("kids");
+    EXPECT_EQ(lines(node->asFullList()), (std::vector<std::string>{"a Thing A", "7", "'seven'"}));
+    a->adopt(Value(std::make_shared<host::DynamicObject>("Mute")));
     EXPECT_THROW(node->getChildren(), HostError);
-    EXPECT_FALSE(node->children().has_value());
+    EXPECT_EQ(node->asFullList().size(), 3u);
 }
 
 TEST(CPTreeNodeStructure, RefusesParentsAndChildrenThatMakeACycle) {
