@@ -15,24 +15,29 @@ namespace quorvel {
 
 class TreeOwnerLink;
 
-// A tree of application objects as an indented, owner-drawn list on the host's list box:
-// one line per visible node, with its icon, its name and "..." after a collapsed node with
-// children. Double click or Return expands or collapses the selected node; a letter jumps
-// to the next line that begins with it. The application gives the roots (`contents:`) and
-// the accessor names for an object's name, icon and children.
-//
-// The control keeps the selection, scrolling and focus and holds one blank item per line;
-// this pane keeps the lines (TreeLineList) and draws each one its node. Toggling a node
-// splices its visible descendants in or out and adds or removes as many blank items at the
-// end, so its cost follows the lines shown or hidden; a refresh (`updateListBox:`) rebuilds
-// every line.
+/// A tree of application objects as an indented, owner-drawn list on the host's list box:
+/// one line per visible node, with its icon, its name and "..." after a collapsed node with
+/// children. Double click or Return expands or collapses the selected node; a letter jumps
+/// to the next line that begins with it. The application gives the roots (`contents:`) and
+/// the accessor names for an object's name, icon and children.
+///
+/// The control keeps the selection, scrolling and focus and holds one blank item per line;
+/// this pane keeps the lines (TreeLineList) and draws each one its node. Toggling a node
+/// splices its visible descendants in or out and adds or removes as many blank items at the
+/// end, so its cost follows the lines shown or hidden; a refresh (`updateListBox:`) rebuilds
+/// every line.
 class CPHierarchicalListBox : public host::ListBox, public TreeNodeOwner {
 public:
+    /// A set of event names.
     using EventNames = std::set<std::string>;
 
+    /// A tree list with no roots, names by `printString`, no icons, no children.
     CPHierarchicalListBox();
+    /// Cuts the nodes' link to this pane.
     ~CPHierarchicalListBox() override;
+    /// "CPHierarchicalListBox": the class's name as the host and the builder know it.
     std::string className() const override { return "CPHierarchicalListBox"; }
+    /// The class's operations by name, based on the host list box's table.
     static host::MethodTable& classMethods();
     /// commitSelection, doubleClickSelect, getContents, getPopupMenu and select.
     static EventNames supportedEvents();
@@ -122,6 +127,7 @@ public:
     void copySpecificsTo(CPHierarchicalListBox& other) const;
 
 protected:
+    /// The class's table (classMethods).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

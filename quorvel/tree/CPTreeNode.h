@@ -22,28 +22,37 @@ namespace quorvel {
 
 class TreeNodeOwner;
 
-// One application object in a tree list: its place in the tree (parent, children, depth),
-// whether its descendants are hidden, and how its line is measured and drawn (indent, icon,
-// name, "..." when collapsed over children). The node keeps no name, icon or child list of
-// its own: it asks the object each time through its owner's three accessor names.
-//
-// The whole subtree is built when a node is created. Building, flattening, measuring and
-// tearing down walk the tree with explicit stacks, so a chain of any depth fits the
-// machine stack. An object met again on the path from a root (a cycle in the application's
-// objects) becomes a leaf: its node is shown once more but gets no children.
+/// One application object in a tree list: its place in the tree (parent, children, depth),
+/// whether its descendants are hidden, and how its line is measured and drawn (indent, icon,
+/// name, "..." when collapsed over children). The node keeps no name, icon or child list of
+/// its own: it asks the object each time through its owner's three accessor names.
+///
+/// The whole subtree is built when a node is created. Building, flattening, measuring and
+/// tearing down walk the tree with explicit stacks, so a chain of any depth fits the
+/// machine stack. An object met again on the path from a root (a cycle in the application's
+/// objects) becomes a leaf: its node is shown once more but gets no children.
 class CPTreeNode : public host::Object {
 public:
+    /// A node held by the tree.
     using Node = std::shared_ptr<CPTreeNode>;
+    /// A sequence of nodes (children, flattened lines).
     using Nodes = std::vector<Node>;
 
     // Indent and margins of a line, in character widths of the font in use.
+    /// Left of every line.
     static constexpr int leftMargin = 1;
+    /// Per level of depth.
     static constexpr int indentWidth = 3;
+    /// Between an icon and the text.
     static constexpr int iconMargin = 1;
 
+    /// A node over absent, expanded, without owner or children (see make).
     CPTreeNode() = default;
+    /// Frees the subtree without nesting one destructor per level.
     ~CPTreeNode() override;
+    /// "CPTreeNode".
     std::string className() const override { return "CPTreeNode"; }
+    /// The node's operations by name.
     static host::MethodTable& classMethods();
 
     /// A new node over `object`, its whole subtree built (see objectOwnerParent).
@@ -113,10 +122,10 @@ public:
     Nodes asFlatList() const;
     /// Every node of the subtree in pre-order, the node first.
     Nodes asFullList() const;
-    // A visible line: the node and its depth in the tree.
+    /// A visible line: the node and its depth in the tree.
     struct VisibleLine {
-        CPTreeNode* node;
-        int depth;
+        CPTreeNode* node;   ///< The line's node.
+        int depth;          ///< Its depth in the tree.
     };
     /// Appends the visible lines of the subtree, the node first, with their depths:
     /// pointers valid while the tree holds the nodes.
@@ -145,6 +154,7 @@ public:
     void printOn(std::ostream& os) const override;
 
 protected:
+    /// The class's table (classMethods).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

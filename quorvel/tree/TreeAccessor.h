@@ -12,9 +12,9 @@ class Bitmap;
 
 namespace quorvel {
 
-// Applies an accessor name to an application object held as a value. Objects answer by
-// named dispatch; plain values (numbers, texts, arrays) answer `printString` and nothing
-// else. Each reader states what it does with an answer of the wrong kind.
+/// Applies an accessor name to an application object held as a value. Objects answer by
+/// named dispatch; plain values (numbers, texts, arrays) answer `printString` and nothing
+/// else. Each reader states what it does with an answer of the wrong kind.
 class TreeAccessor {
 public:
     /// The accessor's answer; raises HostError "doesNotUnderstand: #name" when nothing answers.

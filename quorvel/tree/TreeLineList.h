@@ -8,15 +8,16 @@ namespace quorvel {
 
 class CPTreeNode;
 
-// The visible lines of a tree list in order, each a node and its measured width, kept in
-// blocks of a few hundred lines so that showing or hiding k lines anywhere costs about
-// k + the square root of the line count, not the whole list. It also keeps the widest
-// line's width, which the horizontal extent follows.
+/// The visible lines of a tree list in order, each a node and its measured width, kept in
+/// blocks of a few hundred lines so that showing or hiding k lines anywhere costs about
+/// k + the square root of the line count, not the whole list. It also keeps the widest
+/// line's width, which the horizontal extent follows.
 class TreeLineList {
 public:
+    /// One line: its node and its measured width in pixels.
     struct Line {
-        CPTreeNode* node = nullptr;
-        int width = 0;
+        CPTreeNode* node = nullptr;   ///< The line's node.
+        int width = 0;                ///< Its width in pixels.
     };
 
     /// Replaces every line.
