@@ -5,7 +5,10 @@
 //     windows_demo [--out FILE]        (default windows_demo.png)
 //
 // The group frame is see-through: it paints only its etched outline and title, and answers
-// WM_NCHITTEST with HTTRANSPARENT, so a click inside it goes to the window beneath.
+// WM_NCHITTEST with HTTRANSPARENT, so a click inside it goes to the window beneath. Below
+// the tiles stand the host's native controls: a list box scrolled a little with an item
+// selected (clicked), an entry field with part of its text selected, and a window with both
+// scroll bars, whose thumbs its owner has moved.
 
 #include <cstring>
 #include <iostream>
@@ -13,6 +16,8 @@
 #include <string>
 
 #include "quorvel/host/objects/HostError.h"
+#include "quorvel/host/windows/EntryField.h"
+#include "quorvel/host/windows/ListBox.h"
 #include "quorvel/host/windows/MainWindow.h"
 #include "quorvel/host/windows/MessageTable.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -115,6 +120,26 @@ protected:
     const MethodTable& methods() const override { return classMethods(); }
 };
 
+// A window with both scroll bars over a page of numbered lines.
+class ScrolledView : public SubPane {
+public:
+    std::string className() const override { return "ScrolledView"; }
+    int defaultStyle() const override { return WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL; }
+    void validate() override {
+        UserLibrary::setScrollRangeBarMinMaxRedraw(handle(), SB_VERT, 0, 100, true);
+        UserLibrary::setScrollRangeBarMinMaxRedraw(handle(), SB_HORZ, 0, 100, true);
+        UserLibrary::setScrollPosBarPositionRedraw(handle(), SB_VERT, 30, true);
+        UserLibrary::setScrollPosBarPositionRedraw(handle(), SB_HORZ, 60, true);
+    }
+    void display() override {
+        Pen& pen = *this->pen();
+        pen.fillColor(rectangle(), SystemColors::color(SystemColors::Window));
+        pen.setBackMode(TRANSPARENT);
+        for (int line = 0; line * 14 < rectangle().height(); ++line)
+            pen.displayTextAt("Line " + std::to_string(line + 31) + " of a long page", {4, 2 + line * 14});
+    }
+};
+
 std::shared_ptr<Tile> addTile(MainWindow& main, const std::string& name, Color color,
                               const Rectangle& r) {
     auto tile = std::make_shared<Tile>(name, color);
@@ -139,7 +164,7 @@ int main(int argc, char** argv) {
         MessageTable::global().route(WM_NCHITTEST, "wmNchittest:with:");
 
         auto main = std::make_shared<DemoWindow>();
-        main->frame(Rectangle(0, 0, 360, 220));
+        main->frame(Rectangle(0, 0, 360, 340));
         main->style(WS_POPUP | WS_VISIBLE | WS_BORDER);
         auto red = addTile(*main, "Red", rgb(170, 40, 40), {20, 40, 110, 100});
         auto green = addTile(*main, "Green", rgb(40, 140, 60), {130, 40, 220, 100});
@@ -150,14 +175,37 @@ int main(int argc, char** argv) {
         auto frame = std::make_shared<SeeThroughFrame>();
         frame->framingBlock(Rectangle(120, 28, 340, 170));
         main->addSubpane(frame);
+
+        auto list = std::make_shared<ListBox>();
+        list->framingBlock(Rectangle(20, 180, 160, 296));
+        std::vector<Value> fruits;
+        for (const char* name : {"Apple", "Apricot", "Banana", "Blackberry", "Cherry", "Damson",
+                                 "Elderberry", "Fig", "Gooseberry", "Grape", "Kiwi", "Lemon",
+                                 "Lime", "Mango", "Nectarine", "Orange", "Peach", "Pear"})
+            fruits.emplace_back(name);
+        list->contents(Value::orderedCollection(fruits));
+        main->addSubpane(list);
+        auto field = std::make_shared<EntryField>();
+        field->framingBlock(Rectangle(180, 180, 340, 202));
+        field->value(Value("Part of this is selected"));
+        main->addSubpane(field);
+        auto view = std::make_shared<ScrolledView>();
+        view->framingBlock(Rectangle(180, 214, 340, 296));
+        main->addSubpane(view);
         main->open();
+        list->setTopIndex(3);
 
         // A click on a tile, Tab to the next tile, then a click inside the frame where no
         // tile is: the frame lets it through to the main window.
         Notifier::script()
             .at(100).click(*green, {10, 10})
             .at(200).key(VK_TAB)
-            .at(400).click(*main, {230, 140});
+            .at(400).click(*main, {230, 140})
+            .at(600).click(*list, {20, 40});
+        Notifier::run();
+        // The field shows its selection while it has the focus.
+        field->setFocus();
+        field->setSelectionFromTo(8, 12);
         Notifier::run();
 
         std::string path = outputPath(argc, argv);

@@ -1,5 +1,6 @@
 #include "quorvel/host/windows/ControlPane.h"
 
+#include "quorvel/host/objects/Registry.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::host {
@@ -24,6 +25,10 @@ MethodTable& ControlPane::classMethods() {
              return Value();
          }},
         {"frameStyle", MethodTable::reader(&ControlPane::frameStyle)},
+        {"attributeEditor", [](Object& o, const MethodTable::Arguments&) {
+             auto editor = self(o).attributeEditor();
+             return editor ? Value(editor) : Value();
+         }},
         {"receiveMessages", [](Object& o, const MethodTable::Arguments&) {
              self(o).receiveMessages();
              return Value();
@@ -88,6 +93,10 @@ Window* ControlPane::buildWindow(Window* parentWindow) {
 
 void ControlPane::syncControlEvent(int code) {
     sendInputEventWith("asyncControlEvent:", {Value(code)});
+}
+
+std::shared_ptr<Object> ControlPane::attributeEditor() const {
+    return Registry::global().newInstanceOf(HostAttributeEditor);
 }
 
 void ControlPane::notifyParent(int code) {

@@ -54,6 +54,12 @@ public:
     void syncControlEvent(int code) override;
     virtual void asyncControlEvent(int /*code*/) {}
 
+    /// The builder's attribute editor of a host control: a new instance of the host's
+    /// default editor class, found by name in the registry; nullptr while none is registered.
+    std::shared_ptr<Object> attributeEditor() const;
+    // The name of the host's default attribute editor class.
+    static constexpr const char* HostAttributeEditor = "DXAttributeEditor";
+
 protected:
     const MethodTable& methods() const override { return classMethods(); }
     // Sends WM_COMMAND(id, code) with this control's handle to the parent window.

@@ -24,9 +24,10 @@ public:
     // Writes bytes at address + offset.
     static void write(std::int64_t address, std::size_t offset, const std::vector<std::uint8_t>& bytes);
     static std::vector<std::uint8_t> read(std::int64_t address, std::size_t offset, std::size_t count);
-    // 32-bit little-endian words at address + offset, as a message's record (an owner-drawn
-    // item's) holds its fields.
+    /// Writes 32-bit little-endian words at address + offset, as a message's record (an
+    /// owner-drawn item's) holds its fields; HostError outside a live block.
     static void writeWords(std::int64_t address, std::size_t offset, const std::vector<std::int32_t>& words);
+    /// Reads `count` such words; HostError outside a live block.
     static std::vector<std::int32_t> readWords(std::int64_t address, std::size_t offset, std::size_t count);
     // The zero-terminated text at the address (to the block's end when no zero byte).
     static std::string readString(std::int64_t address);

@@ -6,6 +6,7 @@
 #include "quorvel/host/windows/Clock.h"
 #include "quorvel/host/windows/EntryField.h"
 #include "quorvel/host/windows/HeadlessDisplay.h"
+#include "quorvel/host/windows/ListBox.h"
 #include "quorvel/host/windows/Window.h"
 
 namespace quorvel::host {
@@ -31,6 +32,7 @@ HostContext::HostContext(std::unique_ptr<DisplayBackend> display)
     });
     // The host's controls, found by name as the builder and applications name them.
     m_registry.registerClass("EntryField", [] { return std::make_shared<EntryField>(); });
+    m_registry.registerClass("ListBox", [] { return std::make_shared<ListBox>(); });
 }
 
 HostContext::~HostContext() {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cctype>
 #include <cstdlib>
 
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/objects/Utf8.h"
 #include "quorvel/host/windows/ExternalMemory.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
@@ -37,7 +39,8 @@ int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
-// The 16-bit callers' end marker for LB_INSERTSTRING.
+// The 16-bit callers' end marker for LB_INSERTSTRING: always the end, so that callers that
+// pass it fill long lists in linear time.
 constexpr int SixteenBitEnd = 0xFFFF;
 
 // Sends a record that lives in external memory for the length of the message.
@@ -117,11 +120,20 @@ void ListBox::buildControl(Window*) {
     m_wantsVertical = (bits & WS_VSCROLL) != 0;
     m_wantsHorizontal = (bits & WS_HSCROLL) != 0;
     applyMeasure();
-    if (m_list.isList()) {
-        contents(m_list);
-        return;
-    }
-    updateScrollBars();
+    snapToWholeItems();
+    if (m_list.isList()) contents(m_list);
+    else updateScrollBars();
+    selectValue();
+}
+
+void ListBox::validate() {
+    selectValue();
+}
+
+// The window is validated before its items are made (buildControl: comes last), so the
+// items' making selects the value again.
+void ListBox::selectValue() {
+    if (value().isInteger()) selectIndex(value().asInt());
 }
 
 // WM_MEASUREITEM once: the record starts with the font's height and the client's width.
@@ -140,6 +152,7 @@ void ListBox::applyMeasure() {
     }
     m_measuring = false;
     m_itemHeight = std::clamp(record.itemHeight, 1, MaxItemHeight);
+    m_measured = true;
 }
 
 void ListBox::contents(Value items) {
@@ -392,7 +405,18 @@ void ListBox::updateScrollBars() {
 
 void ListBox::updateRectangle() {
     ControlPane::updateRectangle();
+    if (snapToWholeItems()) return;
     updateScrollBars();
+}
+
+// Without LBS_NOINTEGRALHEIGHT the window's height drops to show whole items only (one item
+// at least); the move comes back here as WM_SIZE with nothing left to snap.
+bool ListBox::snapToWholeItems() {
+    if (!isHandleOk() || !m_measured || (style() & LBS_NOINTEGRALHEIGHT)) return false;
+    int excess = rectangle().height() % m_itemHeight;
+    if (excess == 0 || rectangle().height() < m_itemHeight) return false;
+    Rectangle r = system().windowRect(handle());
+    return system().moveWindow(handle(), Rectangle(r.left(), r.top(), r.right(), r.bottom() - excess));
 }
 
 std::optional<int> ListBox::trackedPosition(int bar, WParam w) const {
@@ -449,7 +473,7 @@ void ListBox::contentChanged() {
 
 LResult ListBox::insertString(WParam w, LParam text) {
     int index = asIndex(w);
-    if (index == SixteenBitEnd && index > m_model.count()) index = -1;
+    if (index == SixteenBitEnd) index = -1;
     ListBoxModel::Item item;
     if (style() & LBS_HASSTRINGS) {
         if (!ExternalMemory::isLive(text)) return LB_ERR;
@@ -522,6 +546,30 @@ LResult ListBox::keyDown(int virtualKey) {
     moveSelection(target);
     scrollTo(m_model.topToShow(target, pageSize()));
     notify(LBN_SELCHANGE);
+    return 0;
+}
+
+// The next item after the selection (wrapping, the selection itself last) whose text begins
+// with the character, in either case for the letters a to z. Items without strings have no
+// text to match, so nothing happens without LBS_HASSTRINGS.
+LResult ListBox::typeAhead(char32_t c) {
+    if (!(style() & LBS_HASSTRINGS) || m_model.count() == 0) return 0;
+    char32_t folded = c < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+    std::string wanted = Utf8::encode(std::u32string(1, folded));
+    auto begins = [&](const std::string& text) {
+        if (text.size() < wanted.size()) return false;
+        std::string head = text.substr(0, wanted.size());
+        if (wanted.size() == 1) head[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(head[0])));
+        return head == wanted;
+    };
+    std::int64_t start = m_model.selected();
+    for (std::int64_t k = 1; k <= m_model.count(); ++k) {
+        int index = static_cast<int>((start + k + m_model.count()) % m_model.count());
+        if (!begins(m_model.item(index)->text)) continue;
+        moveSelection(index);
+        notify(LBN_SELCHANGE);
+        return 0;
+    }
     return 0;
 }
 
@@ -616,6 +664,7 @@ LResult ListBox::listProcedure(int message, WParam w, LParam l) {
     }
     case WM_SETREDRAW: setRedraw(w != 0); return 0;
     case WM_KEYDOWN: return keyDown(static_cast<int>(w));
+    case WM_CHAR: return typeAhead(static_cast<char32_t>(w));
     case WM_VSCROLL: verticalScroll(loWord(w), w); return 0;
     case WM_HSCROLL: horizontalScroll(loWord(w), w); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;

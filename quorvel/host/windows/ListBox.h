@@ -26,7 +26,8 @@ namespace quorvel::host {
 //
 // Its work is the default processing of its window, so a pane built on it can take a key or
 // a message first and leave the rest to it:
-//   LB_ADDSTRING, LB_INSERTSTRING (-1 or 0xFFFF, the end marker of 16-bit callers, append),
+//   LB_ADDSTRING, LB_INSERTSTRING (-1 or 0xFFFF, the end marker of 16-bit callers, append
+//                 at any count),
 //   LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT, LB_SETCURSEL, LB_GETCURSEL,
 //   LB_SETTOPINDEX, LB_GETTOPINDEX, LB_SETHORIZONTALEXTENT, LB_GETHORIZONTALEXTENT,
 //   LB_GETTEXT, LB_GETTEXTLEN, LB_GETITEMDATA, LB_SETITEMDATA, LB_GETITEMHEIGHT:
@@ -37,6 +38,8 @@ namespace quorvel::host {
 //                 full from the bar, so lists longer than 65535 items scroll right
 //   WM_SETREDRAW  off: changes are not shown; on again: the bars follow and, when anything
 //                 changed meanwhile, the whole list is repainted
+//   WM_CHAR       with LBS_HASSTRINGS: the next item whose text begins with the character
+//                 (wrapping) is selected, sending LBN_SELCHANGE; without strings nothing
 //   WM_GETDLGCODE DLGC_WANTARROWS | DLGC_WANTCHARS (0x81)
 // Items hold a text with LBS_HASSTRINGS (the insert's lParam is the address of the text),
 // else a 32-bit datum (the lParam itself).
@@ -48,6 +51,9 @@ namespace quorvel::host {
 // gives SELCHANGE (when it changed), SELCHANGE; a double click SELCHANGE, SELCHANGE,
 // DBLCLK. Notifications go to the parent (WM_COMMAND, MAKEWPARAM(id, code), the list box's
 // handle) only with LBS_NOTIFY, and from there to `asyncControlEvent:`.
+//
+// Without LBS_NOINTEGRALHEIGHT the window's height is cut to whole items whenever it is
+// sized; the default style has it, so a framed list box keeps the height it was given.
 //
 // Bad input: indices outside the items answer LB_ERR and change nothing (LB_SETCURSEL with -1
 // deselects and answers LB_ERR too, as Win32 does); a negative top index is refused; the top
@@ -94,7 +100,9 @@ public:
     // Pixels between an item's left edge and its text.
     static constexpr int TextMargin = 2;
 
+    /// "ListBox".
     std::string className() const override { return "ListBox"; }
+    /// The list box's operations by name (`list`, `selectIndex:`, `drawIndex`, ...).
     static MethodTable& classMethods();
 
     /// The list box's class, registered for the application on first use.
@@ -110,8 +118,10 @@ public:
     /// WS_EX_CLIENTEDGE for a bordered list box.
     int exStyleFor(int style) const override { return (style & WS_BORDER) ? WS_EX_CLIENTEDGE : 0; }
     /// Measures the items (WM_MEASUREITEM when owner-drawn), adds an item for each element of
-    /// `list` and shows the bars.
+    /// `list`, shows the bars and selects the line an integer `value` names.
     void buildControl(Window* parent) override;
+    /// Once built: a `value` that is an integer selects that line (1-based).
+    void validate() override;
 
     /// The sequence of items shown (the framework's side; absent until set).
     const Value& list() const { return m_list; }
@@ -157,13 +167,21 @@ public:
 
     /// Takes back its own WM_MEASUREITEM (while measuring) and WM_DRAWITEM from the parent.
     Value ownerDrawWith(int message, LParam record) override;
+    /// Draws the items the clip box exposes (the empty list's focus when it has the focus).
     void display() override;
+    /// The client area changed: the top index and the bars follow.
     void updateRectangle() override;
+    /// Shows the focus on the caret item and notifies LBN_SETFOCUS.
     void gettingFocus() override;
+    /// Takes the focus frame away and notifies LBN_KILLFOCUS.
     void losingFocus() override;
+    /// Focus, capture and the item under the pointer selected (LBN_SELCHANGE when changed).
     void button1Down(Point p) override;
+    /// While pressed, the selection follows the pointer, scrolling at the edges.
     void button1Move(Point p) override;
+    /// Ends a press: the capture goes and LBN_SELCHANGE is sent.
     void button1Up(Point p) override;
+    /// LBN_DBLCLK.
     void button1DoubleClick(Point p) override;
 
     /// The list box's share of its class procedure.
@@ -180,6 +198,7 @@ private:
     LResult getText(WParam index, LParam buffer) const;
     LResult resetContent();
     LResult keyDown(int virtualKey);
+    LResult typeAhead(char32_t c);
     void setRedraw(bool on);
     void verticalScroll(int code, WParam w);
     void horizontalScroll(int code, WParam w);
@@ -204,6 +223,8 @@ private:
     void showRecord(const DrawItemRecord& record);
     void notify(int code);
     void applyMeasure();
+    void selectValue();
+    bool snapToWholeItems();
 
     ListBoxModel m_model;
     Value m_list;
@@ -215,6 +236,7 @@ private:
     bool m_changedWhileHidden = false;
     bool m_pressed = false;
     bool m_measuring = false;
+    bool m_measured = false;
     bool m_updatingBars = false;
     bool m_wantsVertical = false;
     bool m_wantsHorizontal = false;

@@ -78,8 +78,8 @@ void NonClientFrame::paintScrollBars(Pen& pen, const NativeWindow& n) {
                       SystemColors::face());
 }
 
-// A plain bar: arrow buttons at both ends and the thumb where the position puts it. The
-// scroll-bar controls draw the full art; the frame only shows where a bar is.
+// The classic bar: raised arrow buttons at both ends, each with its arrow glyph, and the
+// thumb where the position puts it.
 void NonClientFrame::paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
                                     bool vertical) {
     pen.fillColor(bar, SystemColors::light());
@@ -87,13 +87,29 @@ void NonClientFrame::paintScrollBar(Pen& pen, const Rectangle& bar, const Scroll
     auto button = [&](int offset) {
         Point origin = vertical ? Point(bar.left(), bar.top() + offset)
                                 : Point(bar.left() + offset, bar.top());
-        pen.drawEdge(Rectangle::originExtent(origin, {ScrollBarSize, ScrollBarSize}),
-                     EDGE_RAISED, BF_RECT | BF_MIDDLE);
+        Rectangle box = Rectangle::originExtent(origin, {ScrollBarSize, ScrollBarSize});
+        pen.drawEdge(box, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+        return box;
     };
-    button(0);
-    button(length - ScrollBarSize);
+    paintArrow(pen, button(0), vertical, false);
+    paintArrow(pen, button(length - ScrollBarSize), vertical, true);
     ScrollBarGeometry geometry(state, length);
     if (geometry.hasThumb()) button(geometry.thumbOffset());
+}
+
+// A solid triangle of four rows (1, 3, 5 and 7 pixels) in the button text colour, centred in
+// the button and pointing up or left (toward the start), or down or right.
+void NonClientFrame::paintArrow(Pen& pen, const Rectangle& button, bool vertical, bool towardEnd) {
+    Color ink = SystemColors::color(SystemColors::WindowText);
+    Point centre(button.left() + (button.width() - 1) / 2, button.top() + (button.height() - 1) / 2);
+    for (int row = 0; row < ArrowRows; ++row) {
+        int half = towardEnd ? ArrowRows - 1 - row : row;
+        int along = row - ArrowRows / 2;
+        Rectangle line = vertical
+            ? Rectangle(centre.x - half, centre.y + along, centre.x + half + 1, centre.y + along + 1)
+            : Rectangle(centre.x + along, centre.y - half, centre.x + along + 1, centre.y + half + 1);
+        pen.fillColor(line, ink);
+    }
 }
 
 bool NonClientFrame::isBar(int bar) {

@@ -67,6 +67,8 @@ private:
     static void paintScrollBars(Pen& pen, const NativeWindow& n);
     static void paintScrollBar(Pen& pen, const Rectangle& bar, const ScrollBarState& state,
                                bool vertical);
+    static void paintArrow(Pen& pen, const Rectangle& button, bool vertical, bool towardEnd);
+    static constexpr int ArrowRows = 4;
 
     WindowSystem& m_system;
     ScrollBarTracker m_tracker;

@@ -48,8 +48,8 @@ public:
     // Ends tracking without a message (the window went away or lost the capture).
     void cancel();
 
-    // The position a thumb drag on bar `bar` of h has reached, in full (the scroll message
-    // carries only its low 16 bits); nullopt when no such drag is held.
+    /// The position a thumb drag on bar `bar` of h has reached, in full (the scroll message
+    /// carries only its low 16 bits); nullopt when no such drag is held.
     std::optional<int> trackPosition(WindowHandle h, int bar) const;
 
     // wParam for a scroll message: the code in the low word, the position's low 16 bits in

@@ -601,14 +601,16 @@ Value Window::wmCommandWith(WParam w, LParam l) {
 }
 
 Value Window::wmDrawitemWith(WParam, LParam l) {
-    if (!ExternalMemory::isLive(l)) return {};
+    if (!ExternalMemory::isLive(l) || ExternalMemory::sizeOf(l) < DrawItemRecord::Words * 4) return {};
     Window* control = system().windowObject(DrawItemRecord::load(l).hwndItem);
     if (!control || control == this) return {};
     return control->ownerDrawWith(WM_DRAWITEM, l);
 }
 
 Value Window::wmMeasureitemWith(WParam, LParam l) {
-    if (!ExternalMemory::isLive(l) || !isHandleOk()) return {};
+    if (!ExternalMemory::isLive(l) || ExternalMemory::sizeOf(l) < MeasureItemRecord::Words * 4 ||
+        !isHandleOk())
+        return {};
     int id = MeasureItemRecord::load(l).ctlId;
     for (WindowHandle child : system().children(m_handle)) {
         Window* control = system().windowObject(child);

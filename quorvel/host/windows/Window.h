@@ -239,9 +239,9 @@ public:
     // A notification from a child control (WM_COMMAND's HIWORD), or BN_CLICKED when the
     // dialog manager presses this window as the default or cancel button.
     virtual void syncControlEvent(int) {}
-    // An owner-drawn child control's WM_DRAWITEM or WM_MEASUREITEM (the record's address in
-    // `record`), handed back to the control by its parent; absent when this window does not
-    // draw items.
+    /// An owner-drawn child control's WM_DRAWITEM or WM_MEASUREITEM (the record's address in
+    /// `record`), handed back to the control by its parent; absent when this window does not
+    /// draw items.
     virtual Value ownerDrawWith(int /*message*/, LParam /*record*/) { return {}; }
 
     // --- The host's message handlers ----------------------------------------------------------
@@ -260,9 +260,11 @@ public:
     virtual Value wmKeydownWith(WParam w, LParam l);
     virtual Value wmCharWith(WParam w, LParam l);
     virtual Value wmCommandWith(WParam w, LParam l);
-    // WM_DRAWITEM goes back to the control named by the record's handle, WM_MEASUREITEM to
-    // the child with the record's identifier that is measuring; absent when none takes it.
+    /// WM_DRAWITEM goes back to the control named by the record's handle; absent when no
+    /// control takes it (or the record is not live memory).
     virtual Value wmDrawitemWith(WParam w, LParam l);
+    /// WM_MEASUREITEM goes to the child with the record's identifier that is measuring;
+    /// absent when none takes it.
     virtual Value wmMeasureitemWith(WParam w, LParam l);
 
     // The message entry of the window system (see the class comment).

@@ -4,12 +4,16 @@
 // move), its own scroll bars driven by clicks and drags, and Win32's answers to bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/HostAccess.h"
+#include "kit/ScreenPixels.h"
+#include "quorvel/host/graphics/SystemColors.h"
+#include "quorvel/host/objects/Registry.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/windows/DrawItemRecord.h"
@@ -88,13 +92,14 @@ protected:
     void SetUp() override { quorvel::testing::HostAccess::freshHost(); }
     void TearDown() override { quorvel::testing::HostAccess::freshHost(); }
 
-    // Opens a box of `items` blank items; `style` adds bits to the default style.
-    void open(int items, int height = ItemHeight, int extraStyle = 0) {
+    // Opens a box of `items` blank items; the style is the default with `extraStyle` added
+    // and `dropStyle` taken away.
+    void open(int items, int height = ItemHeight, int extraStyle = 0, int dropStyle = 0) {
         owner = std::make_shared<Owner>();
         owner->frame(Rectangle(0, 0, 300, 200));
         box = std::make_shared<Box>(height);
         box->id(BoxId);
-        box->style(box->defaultStyle() | extraStyle);
+        box->style((box->defaultStyle() | extraStyle) & ~dropStyle);
         box->curFont(Font::fixed(8, 10, 3));
         // Sunken edge 2 + client + bar 16 + edge 2.
         box->framingBlock(Rectangle(10, 10, 10 + 2 + ClientWidth + 16 + 2, 10 + 2 + ClientHeight + 2));
@@ -192,6 +197,18 @@ TEST_F(ListBoxTest, WithoutTheNotifyStyleNothingIsSent) {
     EXPECT_EQ(selected(), 2);
 }
 
+TEST_F(ListBoxTest, AnIntegerValueIsTheLineSelectedOnceBuilt) {
+    owner = std::make_shared<Owner>();
+    owner->frame(Rectangle(0, 0, 300, 200));
+    auto list = std::make_shared<ListBox>();
+    list->contents(Value::orderedCollection({Value("a"), Value("b"), Value("c")}));
+    list->value(Value(3));
+    owner->addSubpane(list);
+    owner->open();
+    EXPECT_EQ(list->selectedIndex(), 3);
+    EXPECT_EQ(list->sendMessage(ListBox::LB_GETCOUNT), 3);
+}
+
 TEST_F(ListBoxTest, SettingTheSelectionByMessageNeverNotifies) {
     open(3);
     box->selectIndex(2);
@@ -212,6 +229,19 @@ TEST_F(ListBoxTest, TheOwnerMeasuresOnceAndTheHeightIsKeptInRange) {
         EXPECT_EQ(owner->measures, 1);
         EXPECT_EQ(box->sendMessage(ListBox::LB_GETITEMHEIGHT), c.kept);
         EXPECT_GE(box->pageSize(), 1);
+    }
+}
+
+TEST_F(ListBoxTest, WithoutNoIntegralHeightTheHeightShowsWholeItems) {
+    struct Case { int itemHeight; int clientHeight; };
+    for (Case c : {Case{ItemHeight, ClientHeight}, Case{12, 48}, Case{7, 49}, Case{80, ClientHeight}}) {
+        SCOPED_TRACE(c.itemHeight);
+        SetUp();
+        open(20, c.itemHeight, 0, ListBox::LBS_NOINTEGRALHEIGHT);
+        EXPECT_EQ(box->rectangle().height(), c.clientHeight);
+        // Framed again in a taller parent, it snaps again.
+        box->resize(Rectangle(0, 0, 300, 400), Point(300, 200));
+        EXPECT_EQ(box->rectangle().height(), c.clientHeight);
     }
 }
 
@@ -264,6 +294,32 @@ TEST_F(ListBoxTest, NothingIsDrawnWhileRedrawIsOffAndAllIsDrawnAfter) {
     box->noRedraw(false);
     Notifier::run();
     EXPECT_EQ(owner->drawn.size(), 4u);
+}
+
+TEST_F(ListBoxTest, TheListBoxShowsTheSelectionAndTheFocusOverThePanesDrawing) {
+    open(3);
+    box->sendMessage(ListBox::LB_SETCURSEL, 1);
+    Notifier::run();
+    using quorvel::testing::screenPixel;
+    using quorvel::testing::screenShot;
+    Color window = SystemColors::color(SystemColors::Window);
+    Color inverted = window ^ 0x00FFFFFF;
+    // The pane paints every box in the window colour; the selected one comes out inverted.
+    EXPECT_EQ(screenPixel(*box, {ClientWidth - 3, ItemHeight / 2}), window);
+    EXPECT_EQ(screenPixel(*box, {ClientWidth - 3, ItemHeight + ItemHeight / 2}), inverted);
+    Rectangle topEdge(0, ItemHeight, ClientWidth, ItemHeight + 1);
+    auto edge = screenShot(*box, topEdge);
+    EXPECT_EQ(std::count(edge.begin(), edge.end(), inverted), ClientWidth);
+    // With the focus, the dotted focus frame flips every other pixel of the box's edge.
+    box->setFocus();
+    Notifier::run();
+    edge = screenShot(*box, topEdge);
+    EXPECT_EQ(std::count(edge.begin(), edge.end(), inverted), ClientWidth / 2);
+    box->sendMessage(ListBox::LB_SETCURSEL, 2);
+    Notifier::run();
+    EXPECT_EQ(screenPixel(*box, {ClientWidth - 3, ItemHeight + ItemHeight / 2}), window);
+    edge = screenShot(*box, topEdge);
+    EXPECT_EQ(std::count(edge.begin(), edge.end(), window), ClientWidth);
 }
 
 // --- Scrolling ----------------------------------------------------------------------------------
@@ -396,6 +452,22 @@ TEST_F(ListBoxTest, HorizontalExtentIsClamped) {
     }
 }
 
+TEST_F(ListBoxTest, TheSixteenBitEndMarkerAppendsPastItsOwnIndex) {
+    open(70000);
+    EXPECT_EQ(box->sendMessage(ListBox::LB_INSERTSTRING, 0xFFFF, 77), 70000);
+    EXPECT_EQ(box->sendMessage(ListBox::LB_GETITEMDATA, 70000), 77);
+}
+
+TEST_F(ListBoxTest, ARecordTooSmallForItsMessageIsRefused) {
+    auto parent = std::make_shared<MainWindow>();
+    parent->frame(Rectangle(0, 0, 100, 100));
+    parent->open();
+    std::int64_t small = ExternalMemory::allocate(8);
+    EXPECT_EQ(parent->sendMessage(WM_DRAWITEM, BoxId, small), 0);
+    EXPECT_EQ(parent->sendMessage(WM_MEASUREITEM, BoxId, small), 0);
+    ExternalMemory::free(small);
+}
+
 TEST_F(ListBoxTest, InsertingAtTheSixteenBitEndAppendsAndDataRoundTrips) {
     open(2);
     EXPECT_EQ(box->sendMessage(ListBox::LB_INSERTSTRING, 0xFFFF, 77), 2);
@@ -418,6 +490,61 @@ TEST_F(ListBoxTest, StringsAreCopiedAndReadBackWithinTheBuffer) {
     EXPECT_EQ(ExternalMemory::readString(small), "he");
     ExternalMemory::free(small);
     EXPECT_EQ(ExternalMemory::liveCount(), 0);
+}
+
+TEST_F(ListBoxTest, TypingALetterStepsThroughTheItemsThatBeginWithIt) {
+    open(0, ItemHeight, ListBox::LBS_HASSTRINGS);
+    for (const char* name : {"Apple", "Banana", "berry", "Cherry"}) {
+        std::int64_t text = ExternalMemory::copyString(name);
+        box->sendMessage(ListBox::LB_ADDSTRING, 0, text);
+        ExternalMemory::free(text);
+    }
+    box->selectIndex(1);   // Apple
+    box->setFocus();
+    Notifier::run();
+    struct Case { char32_t typed; int selected; std::vector<int> codes; };
+    const std::vector<Case> cases = {
+        {'b', 1, {SelChange}},   // Banana
+        {'B', 2, {SelChange}},   // berry, in either case
+        {'b', 1, {SelChange}},   // round to Banana
+        {'z', 1, {}},            // no item begins with z
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.typed));
+        clear();
+        Notifier::script().at(Notifier::millisecondClockValue() + 100).character(c.typed);
+        Notifier::run();
+        EXPECT_EQ(owner->codes, c.codes);
+        EXPECT_EQ(selected(), c.selected);
+    }
+}
+
+TEST_F(ListBoxTest, WithoutStringsTypingChangesNothing) {
+    open(3);
+    box->selectIndex(1);
+    box->setFocus();
+    Notifier::run();
+    clear();
+    Notifier::script().at(1000).type("a0");
+    Notifier::run();
+    EXPECT_TRUE(owner->codes.empty());
+    EXPECT_EQ(selected(), 0);
+}
+
+TEST(ListBoxByName, TheRegistryMakesOneWithItsOperationsAndTheHostEditor) {
+    quorvel::testing::HostAccess::freshHost();
+    auto made = Registry::global().newInstanceOf("ListBox");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->className(), "ListBox");
+    made->perform("list:", {Value::orderedCollection({Value("a"), Value("b")})});
+    EXPECT_EQ(made->perform("list", {}).items().size(), 2u);
+    EXPECT_TRUE(made->perform("selectedIndex", {}).isAbsent());
+    EXPECT_EQ(made->perform("getTopIndex", {}).asInt(), 0);
+    EXPECT_EQ(made->perform("basicStyle", {}).asInt() & WS_CHILD, WS_CHILD);
+    EXPECT_TRUE(made->perform("attributeEditor", {}).isAbsent());
+    Registry::global().registerClass(ControlPane::HostAttributeEditor, [] { return std::make_shared<Window>(); });
+    EXPECT_EQ(made->perform("attributeEditor", {}).asObject()->className(), "Window");
+    quorvel::testing::HostAccess::freshHost();
 }
 
 }  // namespace

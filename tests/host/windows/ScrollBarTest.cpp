@@ -273,6 +273,28 @@ TEST_F(ScrollBarTest, TheBarIsDrawnWithItsThumbWhereThePositionPutsIt) {
     EXPECT_EQ(s->pixel(190, 140), SystemColors::face());
 }
 
+TEST_F(ScrollBarTest, EachArrowButtonShowsATrianglePointingItsWay) {
+    ws().painting().invalidateRect(win, std::nullopt, true);
+    Notifier::run();
+    Surface* s = ws().surface(win);
+    Color ink = SystemColors::color(SystemColors::WindowText);
+    // The triangle's point is one pixel, its base seven, four rows apart, centred on the
+    // button's pixel (7, 7).
+    struct Case { const char* name; Point point; Point baseEnd; Point besidePoint; };
+    const std::vector<Case> cases = {
+        {"up", {191, 5}, {188, 8}, {188, 5}},
+        {"down", {191, 126}, {188, 123}, {188, 126}},
+        {"left", {5, 141}, {8, 138}, {5, 138}},
+        {"right", {176, 141}, {173, 138}, {176, 138}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(s->pixel(c.point.x, c.point.y), ink);
+        EXPECT_EQ(s->pixel(c.baseEnd.x, c.baseEnd.y), ink);
+        EXPECT_NE(s->pixel(c.besidePoint.x, c.besidePoint.y), ink);
+    }
+}
+
 TEST(ScrollBarGeometryTest, HostileNumbersGiveDefinedParts) {
     struct Case {
         const char* name;
