@@ -14,6 +14,7 @@
 #include "quorvel/spin/CPSpinButton.h"
 #include "quorvel/spin/CPSpinEditor.h"
 #include "quorvel/spin/CPTimeEditor.h"
+#include "quorvel/tree/CPHierarchicalListBox.h"
 #include "quorvel/valuators/CPCircularGauge.h"
 #include "quorvel/valuators/CPGauge.h"
 #include "quorvel/valuators/CPHorizontalBarGauge.h"
@@ -73,9 +74,16 @@ const std::vector<std::string>& PaneCatalogue::abstractClasses() {
     return names;
 }
 
+const std::vector<std::string>& PaneCatalogue::helperClasses() {
+    static const std::vector<std::string> names = {"CPHierarchicalListBox", "CPTreeNode"};
+    return names;
+}
+
 void PaneCatalogue::registerClasses() {
     for (const Entry& e : entries())
         host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
+    host::Registry::global().registerClass("CPHierarchicalListBox",
+                                           [] { return std::make_shared<CPHierarchicalListBox>(); });
 }
 
 }  // namespace quorvel

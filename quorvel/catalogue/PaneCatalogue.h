@@ -28,7 +28,12 @@ public:
     // The entry of the class, or nullptr.
     static const Entry* find(const std::string& className);
     static const std::vector<std::string>& abstractClasses();
-    // Registers a factory for every catalogued class in the host's registry, under its name.
+    // Classes of the library that are no CPSubPanes: the tree list, built on the host's list
+    // box control, and its nodes. The gallery shows the tree list; the stress test and the
+    // builder table, which drive CPSubPanes, leave them to their own tests.
+    static const std::vector<std::string>& helperClasses();
+    // Registers a factory for every catalogued class and the tree list in the host's registry,
+    // under its name.
     static void registerClasses();
 };
 
