@@ -20,7 +20,7 @@ TEST(TableCellsTest, CellsNeverStoredReadAsEmptyText) {
     const Point points[] = {{1, 1}, {3, 3}, {4, 1}, {1, 4}, {1000000, 7}, {0, 1}, {1, 0}, {-5, -5},
                             {2147483647, 2147483647}};
     for (TableCells::Kind kind : kinds) {
-        TableCells cells(kind, 3, 3);
+        TableCells cells(kind);
         for (Point p : points) EXPECT_EQ(cells.at(p), Value(std::string())) << nameOf(kind) << " " << p;
     }
 }
@@ -31,7 +31,7 @@ TEST(TableCellsTest, StoresAnywhereFromOneAndGrowsTheDenseRows) {
         {{1, 1}, "a"}, {{3, 3}, "corner"}, {{5, 2}, "right of it"}, {{2, 9}, "below it"},
         {{40, 40}, "far"}, {{1, 1}, "again"}};
     for (TableCells::Kind kind : kinds) {
-        TableCells cells(kind, 3, 3);
+        TableCells cells(kind);
         for (const auto& [p, text] : stores) EXPECT_TRUE(cells.atPut(p, Value(text))) << nameOf(kind);
         EXPECT_EQ(cells.at({1, 1}), Value("again")) << nameOf(kind);
         EXPECT_EQ(cells.at({3, 3}), Value("corner")) << nameOf(kind);
@@ -46,7 +46,7 @@ TEST(TableCellsTest, StoresAnywhereFromOneAndGrowsTheDenseRows) {
 TEST(TableCellsTest, RefusesPointsBeforeTheFirstCellAndChangesNothing) {
     const Point refused[] = {{0, 1}, {1, 0}, {-1, 2}, {2, -2147483647 - 1}};
     for (TableCells::Kind kind : kinds) {
-        TableCells cells(kind, 3, 3);
+        TableCells cells(kind);
         cells.atPut({1, 1}, Value("kept"));
         for (Point p : refused) EXPECT_FALSE(cells.atPut(p, Value("lost"))) << nameOf(kind) << " " << p;
         EXPECT_EQ(cells.filledCount(), 1u);
@@ -56,7 +56,7 @@ TEST(TableCellsTest, RefusesPointsBeforeTheFirstCellAndChangesNothing) {
 
 // Cells whose coordinates share bits must not share a key.
 TEST(TableCellsTest, SparseKeysKeepColumnsAndRowsApart) {
-    TableCells cells(TableCells::Kind::Sparse, 0, 0);
+    TableCells cells(TableCells::Kind::Sparse);
     cells.atPut({1, 2}, Value("1,2"));
     cells.atPut({2, 1}, Value("2,1"));
     cells.atPut({65536, 1}, Value("65536,1"));
@@ -68,28 +68,37 @@ TEST(TableCellsTest, SparseKeysKeepColumnsAndRowsApart) {
     EXPECT_EQ(cells.filledCount(), 4u);
 }
 
-// A sparse container for a huge grid holds only what was stored; the dense one has the
-// grid's size it was made with, grown only as far as a store reached.
-TEST(TableCellsTest, OnlyTheDenseContainerTakesTheGridsSize) {
-    TableCells sparse(TableCells::Kind::Sparse, 1000, 1000000);
-    sparse.atPut({1000, 1000000}, Value("last"));
+// A sparse container holds only what was stored; a dense one spans its rows up to its
+// widest row, and refuses a reach past its limit (such a grid belongs in sparse storage).
+TEST(TableCellsTest, OnlyTheDenseContainerSpansRowsTimesColumns) {
+    TableCells sparse(TableCells::Kind::Sparse);
+    EXPECT_TRUE(sparse.atPut({2147483647, 2147483647}, Value("last")));
+    EXPECT_EQ(sparse.at({2147483647, 2147483647}), Value("last"));
     EXPECT_EQ(sparse.denseExtent(), Point(0, 0));
     EXPECT_EQ(sparse.filledCount(), 1u);
-    TableCells dense(TableCells::Kind::Dense, 3, 2);
-    EXPECT_EQ(dense.denseExtent(), Point(3, 2));
-    dense.atPut({5, 4}, Value("x"));
-    EXPECT_EQ(dense.denseExtent(), Point(5, 4));
-    TableCells negative(TableCells::Kind::Dense, -3, -2);
-    EXPECT_EQ(negative.denseExtent(), Point(0, 0));
+    TableCells dense(TableCells::Kind::Dense);
+    EXPECT_TRUE(dense.atPut({5, 4}, Value("x")));
+    EXPECT_TRUE(dense.atPut({2, 7}, Value("y")));
+    EXPECT_EQ(dense.denseExtent(), Point(5, 7));
+    const std::int64_t limit = TableCells::MaxDenseCells;
+    EXPECT_TRUE(dense.canStoreAt({5, static_cast<int>(limit / 5)}));
+    EXPECT_FALSE(dense.canStoreAt({5, static_cast<int>(limit / 5) + 1}));
+    EXPECT_FALSE(dense.atPut({1000, 1000000}, Value("too far")));
+    EXPECT_FALSE(dense.atPut({2147483647, 1}, Value("too wide")));
+    EXPECT_EQ(dense.denseExtent(), Point(5, 7));
+    EXPECT_EQ(dense.filledCount(), 2u);
 }
 
-TEST(TableCellsTest, KeepsValuesOtherThanText) {
+// Values other than text are kept; absent empties a cell.
+TEST(TableCellsTest, KeepsValuesOtherThanTextAndAbsentEmptiesACell) {
     for (TableCells::Kind kind : kinds) {
-        TableCells cells(kind, 2, 2);
+        TableCells cells(kind);
         cells.atPut({1, 2}, Value(42));
+        cells.atPut({2, 2}, Value("gone"));
         cells.atPut({2, 2}, Value());
         EXPECT_EQ(cells.at({1, 2}), Value(42)) << nameOf(kind);
-        EXPECT_TRUE(cells.at({2, 2}).isAbsent()) << nameOf(kind);
+        EXPECT_EQ(cells.at({2, 2}), Value(std::string())) << nameOf(kind);
+        EXPECT_EQ(cells.filledCount(), 1u) << nameOf(kind);
     }
 }
 
