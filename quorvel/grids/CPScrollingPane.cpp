@@ -361,13 +361,12 @@ int CPScrollingPane::scaleFor(std::int64_t units) {
     return static_cast<int>(std::max<std::int64_t>((units + MaxScrollRange - 1) / MaxScrollRange, 1));
 }
 
+// The window's own bits are read the first time the pane sets ranges on it, before any bar
+// was hidden.
 int CPScrollingPane::barStyle() const {
-    return isHandleOk() ? m_barsAtOpen : (style() & BarBits);
-}
-
-void CPScrollingPane::validate() {
-    m_barsAtOpen = style() & BarBits;
-    CPSubPane::validate();
+    if (!isHandleOk()) return style() & BarBits;
+    if (!m_barsAtOpen) m_barsAtOpen = style() & BarBits;
+    return *m_barsAtOpen;
 }
 
 Point CPScrollingPane::outerExtent() const {

@@ -243,7 +243,6 @@ private:
     void thumbTo(int bar, std::int64_t units, int scroll);
     void vScrollThumb(int position);
     void hScrollThumb(int position);
-    void validate() override;
     // Whether a point lies past an edge of the shown cells (drag scrolling's part).
     bool beyondEdge(host::Point p) const;
 
@@ -253,7 +252,7 @@ private:
     host::Point m_cellSize{1, 1};
     std::optional<host::Rectangle> m_tempClipRect;
     std::optional<host::Point> m_shownCell;
-    int m_barsAtOpen = 0;
+    mutable std::optional<int> m_barsAtOpen;
     bool m_settingRanges = false;
     bool m_losingFocus = false;
     int m_wheelRest = 0;
