@@ -1,5 +1,6 @@
 #include "quorvel/catalogue/PaneCatalogue.h"
 
+#include "quorvel/grids/CPTableEditor.h"
 #include "quorvel/host/objects/Registry.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
 #include "quorvel/pictures/CP3DFrame.h"
@@ -58,6 +59,7 @@ const std::vector<PaneCatalogue::Entry>& PaneCatalogue::entries() {
         entry<CP3DCheckBox>("pictures"),
         entry<CP3DRadioButton>("pictures"),
         entry<CPValueSet>("pictures"),
+        entry<CPTableEditor>("grids"),
     };
     return all;
 }
@@ -70,6 +72,11 @@ const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
 
 const std::vector<std::string>& PaneCatalogue::abstractClasses() {
     static const std::vector<std::string> names = {"CPSlider"};
+    return names;
+}
+
+const std::vector<std::string>& PaneCatalogue::helperClasses() {
+    static const std::vector<std::string> names = {"CPEntryField", "CPChildEntryField"};
     return names;
 }
 

@@ -15,8 +15,10 @@ namespace {
 
 bool catalogued(const std::string& name) {
     const auto& abstract = PaneCatalogue::abstractClasses();
+    const auto& helpers = PaneCatalogue::helperClasses();
     return PaneCatalogue::find(name) ||
-           std::find(abstract.begin(), abstract.end(), name) != abstract.end();
+           std::find(abstract.begin(), abstract.end(), name) != abstract.end() ||
+           std::find(helpers.begin(), helpers.end(), name) != helpers.end();
 }
 
 TEST(PaneCatalogue, MakesEachClassUnderItsOwnName) {
