@@ -8,7 +8,7 @@ using namespace quorvel;
 using namespace quorvel::host;
 
 // A small budget: named columns, numbered rows, some cells filled, and the in-place editor
-// open over the selected cell with its text selected.
+// open over the selected cell.
 std::shared_ptr<CPTableEditor> budget() {
     auto table = std::make_shared<CPTableEditor>();
     table->columnHeaders(Value::orderedCollection({Value("Item"), Value("Jan"), Value("Feb")}));
@@ -24,8 +24,7 @@ std::shared_ptr<CPTableEditor> budget() {
 }
 
 const GalleryRegistration grids(30, "Cell grids", [](GallerySection& section) {
-    auto table = section.add("CPTableEditor", budget(), {200, 120});
-    section.afterOpen([table] { table->textEditor()->setFocus(); });
+    section.add("CPTableEditor", budget(), {220, 152});
 });
 
 }  // namespace
