@@ -545,25 +545,25 @@ void CPTableEditor::drawColumnHeaderIn(Pen& pen, const Rectangle& exposed, const
 }
 
 // Lines cross the header bands too, dividing their labels; each is drawn only across the
-// exposed area.
+// exposed area. A line one pixel wide along an axis is the one-pixel strip it covers, so
+// the lines are filled as strips (the same pixels, at the cost of a fill).
 void CPTableEditor::drawGridIn(Pen& pen, const Rectangle& exposed, const CellRange& a) const {
     if (!m_showGrid) return;
     const Point f = fullExtent() + 1;
     const Point n = totalCells();
-    pen.foreColor(gridColor());
+    const Color color = gridColor();
     const int top = std::max(0, exposed.top());
     const int bottom = std::min(f.y, exposed.bottom());
     for (int c = a.firstColumn; c <= std::min(a.lastColumn + 1, n.x + 1); ++c) {
         const int x = pointForCell({c, 1}).x;
-        if (top < bottom) pen.lineFromTo({x, top}, {x, bottom});
+        if (top < bottom) pen.fillColor(Rectangle(x, top, x + 1, bottom), color);
     }
     const int left = std::max(0, exposed.left());
     const int right = std::min(f.x, exposed.right());
     for (int r = a.firstRow; r <= std::min(a.lastRow + 1, n.y + 1); ++r) {
         const int y = pointForCell({1, r}).y;
-        if (left < right) pen.lineFromTo({left, y}, {right, y});
+        if (left < right) pen.fillColor(Rectangle(left, y, right, y + 1), color);
     }
-    pen.foreColor(foreColor());
 }
 
 // Below the last row and right of the last column (past its closing grid line), in the

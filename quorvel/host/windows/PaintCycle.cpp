@@ -1,11 +1,47 @@
 #include "quorvel/host/windows/PaintCycle.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/windows/NativeWindow.h"
 #include "quorvel/host/windows/NonClientFrame.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
 namespace quorvel::host {
+
+namespace {
+
+// Copies the pixels of `area` of one surface to another with its top-left at `at`, a row
+// at a time; pixels outside either surface are left out.
+void copyPixels(const Surface& from, const Rectangle& area, Surface& to, Point at) {
+    Rectangle target = area.intersect(Rectangle(0, 0, from.width(), from.height())).moveBy(at - area.origin);
+    target = target.intersect(Rectangle(0, 0, to.width(), to.height()));
+    if (target.isEmpty()) return;
+    const Point source = target.origin - at + area.origin;
+    for (int y = 0; y < target.height(); ++y) {
+        const std::uint32_t* in = from.row(source.y + y) + source.x;
+        std::copy(in, in + target.width(), to.row(target.top() + y) + target.left());
+    }
+}
+
+// Moves pixels by `d` within one surface into `target`, a row at a time in the order that
+// reads every source row before it is written over (memmove takes care of each row).
+void movePixels(Surface& s, const Rectangle& target, Point d) {
+    Rectangle bounds(0, 0, s.width(), s.height());
+    Rectangle to = target.intersect(bounds).intersect(bounds.moveBy(d));
+    if (to.isEmpty()) return;
+    auto moveRow = [&](int y) {
+        const std::uint32_t* in = s.row(y - d.y) + (to.left() - d.x);
+        std::memmove(s.row(y) + to.left(), in, static_cast<std::size_t>(to.width()) * sizeof(std::uint32_t));
+    };
+    if (d.y > 0)
+        for (int y = to.bottom() - 1; y >= to.top(); --y) moveRow(y);
+    else
+        for (int y = to.top(); y < to.bottom(); ++y) moveRow(y);
+}
+
+}  // namespace
 
 bool PaintCycle::invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
     NativeWindow* n = m_system.recordOrFail(h);
@@ -147,15 +183,16 @@ int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional
 
     if (Surface* s = m_system.surface(h); s && !targets.isEmpty()) {
         Rectangle box = sources.boundingBox().moveBy(origin);
-        Surface copy(box.width(), box.height());
-        for (int y = 0; y < box.height(); ++y)
-            for (int x = 0; x < box.width(); ++x)
-                copy.setPixel(x, y, s->pixel(box.left() + x, box.top() + y));
-        for (const Rectangle& t : targets.rectangles()) {
-            Rectangle device = t.moveBy(origin);
-            for (int y = device.top(); y < device.bottom(); ++y)
-                for (int x = device.left(); x < device.right(); ++x)
-                    s->setPixel(x, y, copy.pixel(x - dx - box.left(), y - dy - box.top()));
+        const auto& parts = targets.rectangles();
+        if (parts.size() == 1) {
+            movePixels(*s, parts.front().moveBy(origin), d);
+        } else {
+            Surface copy(box.width(), box.height());
+            copyPixels(*s, box, copy, Point(0, 0));
+            for (const Rectangle& t : parts) {
+                Rectangle device = t.moveBy(origin);
+                copyPixels(copy, device.moveBy(-(d + box.origin)), *s, device.origin);
+            }
         }
     }
 
