@@ -71,7 +71,7 @@ const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
 }
 
 const std::vector<std::string>& PaneCatalogue::abstractClasses() {
-    static const std::vector<std::string> names = {"CPSlider"};
+    static const std::vector<std::string> names = {"CPSlider", "CPScrollingPane"};
     return names;
 }
 
