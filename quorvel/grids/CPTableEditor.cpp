@@ -456,6 +456,7 @@ void CPTableEditor::reframe() {
 // Nothing is painted here: the window around the table paints after it opens and would
 // cover a picture (and a frame) painted now; the table's own paint follows its window's.
 void CPTableEditor::open() {
+    if (auto self = weak_from_this().lock()) m_textEditor->owner(self);
     CPScrollingPane::open();
     if (!isHandleOk()) return;
     frameEditor();

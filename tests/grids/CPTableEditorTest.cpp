@@ -320,6 +320,8 @@ TEST_F(CPTableEditorTest, HostileSizesHaveDefinedResults) {
 
 TEST_F(CPTableEditorTest, TheEditorSitsOverTheSelectedCellOrIsParked) {
     auto table = open();
+    EXPECT_EQ(table->textEditor()->owner(), table);
+    EXPECT_EQ(table->textEditor()->parent(), table.get());
     table->rows(40);
     table->columns(10);
     table->reframe();
