@@ -24,14 +24,16 @@ public:
         CPSubPane::EventNames supportedEvents;
     };
 
+    /// Every pane class that can be made, in families.
     static const std::vector<Entry>& entries();
-    // The entry of the class, or nullptr.
+    /// The entry of the class, or nullptr.
     static const Entry* find(const std::string& className);
+    /// The classes made only through their subclasses.
     static const std::vector<std::string>& abstractClasses();
-    // Classes of the library that are no panes of their own (not CPSubPanes): the entry
-    // fields, built on the host's entry field, which the table editor owns and drives.
+    /// Classes of the library that are no panes of their own (not CPSubPanes): the entry
+    /// fields, built on the host's entry field, which the table editor owns and drives.
     static const std::vector<std::string>& helperClasses();
-    // Registers a factory for every catalogued class in the host's registry, under its name.
+    /// Registers a factory for every catalogued class in the host's registry, under its name.
     static void registerClasses();
 };
 

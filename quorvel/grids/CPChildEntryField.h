@@ -17,7 +17,9 @@ namespace quorvel {
 // table's shared keys (focus to the next pane on Up and Down) never see them.
 class CPChildEntryField : public CPEntryField {
 public:
+    /// "CPChildEntryField".
     std::string className() const override { return "CPChildEntryField"; }
+    /// The field's operations by name, WM_GETDLGCODE's answer among them.
     static host::MethodTable& classMethods();
 
     /// Makes the window in `parent`, parked at (10000, 10000) with no size, and fills it.

@@ -22,7 +22,9 @@ namespace quorvel {
 // text, and takes a fixed rectangle, an operation or nothing as its framing.
 class CPEntryField : public host::EntryField {
 public:
+    /// "CPEntryField".
     std::string className() const override { return "CPEntryField"; }
+    /// The field's operations by name.
     static host::MethodTable& classMethods();
     /// The events the field fires: textChanged and losingFocus.
     static std::set<std::string> supportedEvents();

@@ -30,9 +30,14 @@ namespace quorvel {
 // its own: the outline and the editor's caret show where the input goes.
 class CPTableEditor : public CPScrollingPane {
 public:
+    /// A 3 x 3 dense table with both headers and the grid, the selection (1, 1), and its
+    /// editor made as a child, out of sight.
     CPTableEditor();
+    /// Leaves the editor without calls back into the table.
     ~CPTableEditor() override;
+    /// "CPTableEditor".
     std::string className() const override { return "CPTableEditor"; }
+    /// The table's operations by name (the builder's and the application's).
     static host::MethodTable& classMethods();
     /// The scrolling pane's events plus `textChanged`.
     static EventNames supportedEvents();
@@ -89,26 +94,34 @@ public:
     void cacheCellSize();
     /// Font height plus three pixels above and below.
     int cellHeight() const;
+    /// Whether grid lines are drawn.
     bool showGrid() const { return m_showGrid; }
     /// Draw grid lines or not.
     void showGrid(bool show) { m_showGrid = show; }
+    /// Whether the row header band is shown.
     bool showRowHeader() const { return m_showRowHeader; }
     /// Shows or hides the row header band.
     void showRowHeader(bool show);
+    /// Whether the column header band is shown.
     bool showColumnHeader() const { return m_showColumnHeader; }
     /// Shows or hides the column header band.
     void showColumnHeader(bool show);
+    /// Whether the container made at the first store is sparse.
     bool sparseStorage() const { return m_sparseStorage; }
     /// The kind of container made at the first store; no effect once it exists.
     void sparseStorage(bool sparse) { m_sparseStorage = sparse; }
     /// The pane's font; the cell size and the header are measured again and the editor
     /// takes the same font.
     void font(std::shared_ptr<host::Font> font) override;
+    /// The pane's font.
     std::shared_ptr<host::Font> font() const override { return CPScrollingPane::font(); }
     /// The base pane's colours, passed on to the editor.
     void backColor(host::Color c) override;
+    /// The base pane's text colour setter, passed on to the editor.
     void foreColor(host::Color c) override;
+    /// The background colour.
     host::Color backColor() const override { return CPScrollingPane::backColor(); }
+    /// The text and grid colour.
     host::Color foreColor() const override { return CPScrollingPane::foreColor(); }
     /// The grid lines' colour: `foreColor`.
     host::Color gridColor() const { return foreColor(); }
