@@ -345,6 +345,29 @@ TEST_F(CPTableEditorTest, TheEditorSitsOverTheSelectedCellOrIsParked) {
     EXPECT_EQ(editorAt(*table), parked);
 }
 
+// When the cells fill the area exactly, the last row's closing grid line lies outside it:
+// that row is shown whole all the same, so it takes the editor without a scroll and the
+// mouse can select it.
+TEST_F(CPTableEditorTest, TheLastWholeRowOfAnExactFitTakesTheEditor) {
+    CPTableEditor probe;
+    const Point h = probe.headerExtent();
+    const Point s = probe.cellSize();
+    auto table = std::make_shared<CPTableEditor>();
+    table->rows(20);
+    table = open(table, Rectangle::originExtent({0, 0}, {h.x + 3 * s.x, h.y + 5 * s.y}));
+    ASSERT_EQ(table->extent(), Point(h.x + 3 * s.x, h.y + 5 * s.y));
+    const Point textOffset = CPTableEditor::cellTextOffset() - Point(EntryField::Margin, 0);
+    table->selection({1, 4});
+    table->textEditor()->setFocus();
+    press(VK_DOWN, VK_CONTROL);
+    EXPECT_EQ(table->selection(), Point(1, 5));
+    EXPECT_EQ(table->topCorner(), Point(0, 0));
+    EXPECT_EQ(editorAt(*table), table->pointForCell({1, 5}) + textOffset);
+    click(*table, table->pointForCell({3, 5}) + Point(1, 1));
+    EXPECT_EQ(table->selection(), Point(3, 5));
+    EXPECT_EQ(editorAt(*table), table->pointForCell({3, 5}) + textOffset);
+}
+
 TEST_F(CPTableEditorTest, AClickSelectsTheCellAndBringsTheEditor) {
     auto table = open();
     click(*table, middleOf(*table, {3, 2}));
