@@ -31,7 +31,9 @@ public:
     static std::shared_ptr<CPCLBField> make(std::string header, std::string selector = {},
                                             std::optional<int> fieldWidth = std::nullopt,
                                             std::string justification = "left");
-    std::string className() const override { return "CPCLBField"; }
+    /// The class's name, in the registry and in builder text ("CPCLBField new").
+    static constexpr const char* ClassName = "CPCLBField";
+    std::string className() const override { return ClassName; }
     static host::MethodTable& classMethods();
     /// A copy of the field's settings (not its font or measured width).
     std::shared_ptr<CPCLBField> deepCopy() const;
