@@ -1,6 +1,7 @@
 #include "quorvel/grids/CPColumnarListBox.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
@@ -39,6 +40,27 @@ std::optional<char32_t> firstCharacter(const std::string& text) {
     if (head.empty()) return std::nullopt;
     return head.front();
 }
+
+// Text widths for measuring a million cells: the ASCII advances are read from the font once,
+// so an ASCII text costs one table lookup per byte; any other text is measured by the font.
+class TextMeasure {
+public:
+    explicit TextMeasure(const Font& font) : m_font(font) {
+        for (char32_t c = 0; c < m_ascii.size(); ++c) m_ascii[c] = font.charWidth(c);
+    }
+    int width(const std::string& text) const {
+        int sum = 0;
+        for (unsigned char c : text) {
+            if (c >= m_ascii.size()) return m_font.stringWidth(text);
+            sum += m_ascii[c];
+        }
+        return sum;
+    }
+
+private:
+    const Font& m_font;
+    std::array<int, 128> m_ascii{};
+};
 
 }  // namespace
 
@@ -194,7 +216,7 @@ void CPColumnarListBox::calcFieldSizes() {
 // The widest header line and every row's value: a bitmap by its width (and its height makes
 // the rows taller), an absent value as nothing, anything else by its text.
 void CPColumnarListBox::measureAutoField(std::size_t column, CPCLBField& field) {
-    const Font& paneFont = *font();
+    const TextMeasure measure(*font());
     int widest = field.headerWidth();
     int rowHeightNow = rowHeight();
     if (column < m_readers.size() && m_readers[column]) {
@@ -208,7 +230,8 @@ void CPColumnarListBox::measureAutoField(std::size_t column, CPCLBField& field) 
                 widest = std::max(widest, picture->extent().x);
                 rowHeightNow = std::max(rowHeightNow, picture->extent().y);
             } else {
-                widest = std::max(widest, paneFont.stringWidth(v.isText() ? v.asText() : v.printString()));
+                widest = std::max(widest, v.isText() ? measure.width(v.asText())
+                                                     : measure.width(v.printString()));
             }
         }
     }

@@ -457,3 +457,31 @@ TEST_F(CPColumnarListBoxTest, OpenAsksForFieldsThenContents) {
     pane->restoreSelected();
     EXPECT_EQ(pane->selection(), 2);
 }
+
+TEST_F(CPColumnarListBoxTest, EmptyListsAndOversizedHeadersPaintAndRefuseNothing) {
+    auto pane = listBox({});
+    pane->showHeader(true);
+    std::string tall = "H";
+    for (int i = 0; i < 30; ++i) tall += "\nline";
+    pane->fields({CPCLBField::make(tall, "name"), CPCLBField::make("Wide", "name", -4)});
+    EXPECT_EQ(pane->headerHeight(), 31 * 13 + 5);
+    EXPECT_EQ(pane->fields()[1]->fieldPixelWidth(), 0);
+    pane->invalidateRect();
+    pane->updateWindow();
+    pane->selection(Value(1));
+    EXPECT_EQ(pane->selection(), 0);
+    EXPECT_TRUE(pane->selectedItem().isAbsent());
+    for (int k : {VK_DOWN, VK_END, VK_NEXT}) key(k);
+    type('a');
+    EXPECT_EQ(pane->selection(), 0);
+    pane->contents(namedRows({"Apple", "Banana"}));
+    EXPECT_EQ(pane->rowCount(), 2);
+    EXPECT_EQ(pane->selection(), std::nullopt);
+    // The header takes the whole pane: no row shows, and selecting one does not scroll it
+    // out of reach or fail.
+    EXPECT_EQ(pane->fullyVisibleCells().y, 0);
+    pane->selection(Value(2));
+    EXPECT_EQ(pane->selection(), 2);
+    pane->contents(Value());
+    EXPECT_EQ(pane->rowCount(), 0);
+}
