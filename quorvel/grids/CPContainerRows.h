@@ -19,6 +19,7 @@ public:
     explicit CPContainerRows(const std::vector<Row>& rows) : m_rows(&rows) {}
     /// The application's vector.
     const std::vector<Row>& rows() const { return *m_rows; }
+    /// The vector's size now.
     std::size_t size() const override { return m_rows->size(); }
     /// The accessor is looked up here, once; the reader only indexes the vector.
     Reader reader(const std::string& selector) const override {
@@ -28,7 +29,9 @@ public:
             return index < rows->size() ? accessor((*rows)[index]) : host::Value();
         };
     }
+    /// Absent: the rows are no host objects (see CPColumnarListBox::selectedRow).
     host::Value rowValue(std::size_t) const override { return {}; }
+    /// nullopt: a host value is never one of these rows.
     std::optional<std::size_t> indexOf(const host::Value&) const override { return std::nullopt; }
 
 private:

@@ -485,3 +485,24 @@ TEST_F(CPColumnarListBoxTest, EmptyListsAndOversizedHeadersPaintAndRefuseNothing
     pane->contents(Value());
     EXPECT_EQ(pane->rowCount(), 0);
 }
+
+TEST_F(CPColumnarListBoxTest, RowsWithTheirColumnsGivenInOnePlace) {
+    struct Planet {
+        std::string name;
+        int moons;
+    };
+    const std::vector<Planet> planets = {{"Mercury", 0}, {"Earth", 1}, {"Mars", 2}, {"Jupiter", 95}};
+    auto pane = listBox({});
+    pane->rows(planets, {
+        CPListColumn<Planet>("Planet", "name", &Planet::name),
+        CPListColumn<Planet>("Moons", "moons", &Planet::moons).right().width(6),
+    });
+    ASSERT_EQ(pane->fields().size(), 2u);
+    EXPECT_EQ(pane->fields()[1]->printString(), "('Moons',#moons,6,right)");
+    EXPECT_EQ(pane->fields()[0]->fieldPixelWidth(), 7 * 8);   // "Mercury", "Jupiter"
+    pane->selection(Value(1));
+    type('j');
+    ASSERT_NE(pane->selectedRow<Planet>(), nullptr);
+    EXPECT_EQ(pane->selectedRow<Planet>()->moons, 95);
+    EXPECT_NE(builderText(*pane).find("selector: #moons"), std::string::npos);
+}
