@@ -220,18 +220,24 @@ void CPColumnarListBox::measureAutoField(std::size_t column, CPCLBField& field) 
     int widest = field.headerWidth();
     int rowHeightNow = rowHeight();
     if (column < m_readers.size() && m_readers[column]) {
-        const int rows = rowCount();
-        for (int row = 1; row <= rows; ++row) {
-            const Value v = valueAt(column, row);
-            if (v.isAbsent()) continue;
-            if (v.isBitmap()) {
+        const CPRowSource::Reader& read = m_readers[column];
+        const std::size_t rows = m_rows->size();
+        for (std::size_t row = 0; row < rows; ++row) {
+            Value v;
+            try {
+                v = read(row);
+            } catch (const std::exception&) {
+                continue;   // a value that cannot be read shows, and measures, as nothing
+            }
+            if (v.isText()) {
+                widest = std::max(widest, measure.width(v.asText()));
+            } else if (v.isBitmap()) {
                 const auto picture = v.asBitmap();
                 if (!picture) continue;
                 widest = std::max(widest, picture->extent().x);
                 rowHeightNow = std::max(rowHeightNow, picture->extent().y);
-            } else {
-                widest = std::max(widest, v.isText() ? measure.width(v.asText())
-                                                     : measure.width(v.printString()));
+            } else if (v.isPresent()) {
+                widest = std::max(widest, measure.width(v.printString()));
             }
         }
     }
