@@ -48,10 +48,10 @@ public:
     explicit TextMeasure(const Font& font) : m_font(font) {
         for (char32_t c = 0; c < m_ascii.size(); ++c) m_ascii[c] = font.charWidth(c);
     }
-    int width(const std::string& text) const {
+    int width(std::string_view text) const {
         int sum = 0;
         for (unsigned char c : text) {
-            if (c >= m_ascii.size()) return m_font.stringWidth(text);
+            if (c >= m_ascii.size()) return m_font.stringWidth(std::string(text));
             sum += m_ascii[c];
         }
         return sum;
@@ -219,7 +219,12 @@ void CPColumnarListBox::measureAutoField(std::size_t column, CPCLBField& field) 
     const TextMeasure measure(*font());
     int widest = field.headerWidth();
     int rowHeightNow = rowHeight();
-    if (column < m_readers.size() && m_readers[column]) {
+    const auto quick = field.selector()
+        ? m_rows->widestText(*field.selector(), [&measure](std::string_view text) { return measure.width(text); })
+        : std::nullopt;
+    if (quick) {
+        widest = std::max(widest, *quick);
+    } else if (column < m_readers.size() && m_readers[column]) {
         const CPRowSource::Reader& read = m_readers[column];
         const std::size_t rows = m_rows->size();
         for (std::size_t row = 0; row < rows; ++row) {

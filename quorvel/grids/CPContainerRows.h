@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "quorvel/grids/CPRowAccessors.h"
@@ -28,6 +30,20 @@ public:
         return [rows = m_rows, accessor = *accessor](std::size_t index) {
             return index < rows->size() ? accessor((*rows)[index]) : host::Value();
         };
+    }
+    /// Measures texts and integers straight from the rows.
+    std::optional<int> widestText(const std::string& selector, const TextMeasure& measure) const override {
+        const auto* width = CPRowAccessors<Row>::findTextWidth(selector);
+        if (!width) return std::nullopt;
+        int widest = 0;
+        for (const Row& row : *m_rows) {
+            try {
+                widest = std::max(widest, (*width)(row, measure));
+            } catch (const std::exception&) {
+                // a value that cannot be read measures as nothing
+            }
+        }
+        return widest;
     }
     /// Absent: the rows are no host objects (see CPColumnarListBox::selectedRow).
     host::Value rowValue(std::size_t) const override { return {}; }

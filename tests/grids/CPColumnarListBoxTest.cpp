@@ -506,3 +506,45 @@ TEST_F(CPColumnarListBoxTest, RowsWithTheirColumnsGivenInOnePlace) {
     EXPECT_EQ(pane->selectedRow<Planet>()->moons, 95);
     EXPECT_NE(builderText(*pane).find("selector: #moons"), std::string::npos);
 }
+
+// Texts and integers of a C++ row type are measured straight from the rows; the widths are
+// those the same values give as host objects, and a value that cannot be read counts as
+// nothing in both.
+TEST_F(CPColumnarListBoxTest, ContainerRowsMeasureLikeObjectRows) {
+    struct Sample {
+        std::string text;
+        int number;
+    };
+    const std::vector<Sample> samples = {{"short", 7}, {"a longer text", -12345}, {"Ünïcode", 0},
+                                         {"boom", 1}};
+    CPRowAccessors<Sample>::define("text", [](const Sample& s) {
+        if (s.text == "boom") throw std::runtime_error("unreadable");
+        return s.text;
+    });
+    CPRowAccessors<Sample>::define("number", &Sample::number);
+    std::vector<Value> objects;
+    for (const Sample& s : samples) {
+        auto row = std::make_shared<DynamicObject>("Sample");
+        if (s.text != "boom") row->answer("text", Value(s.text));
+        row->answer("number", Value(s.number));
+        objects.emplace_back(row);
+    }
+    auto fields = [] {
+        return std::vector<std::shared_ptr<CPCLBField>>{CPCLBField::make("", "text"),
+                                                         CPCLBField::make("", "number")};
+    };
+    for (const auto& font : {font8(), Font::fromFont("ListFont")}) {
+        CPColumnarListBox fromContainer;
+        fromContainer.font(font);
+        fromContainer.fields(fields());
+        fromContainer.rows(samples);
+        CPColumnarListBox fromObjects;
+        fromObjects.font(font);
+        fromObjects.contentsFields(Value::orderedCollection(objects), fields());
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(fromContainer.fields()[k]->fieldPixelWidth(), fromObjects.fields()[k]->fieldPixelWidth());
+            EXPECT_GT(fromContainer.fields()[k]->fieldPixelWidth(), 0);
+        }
+    }
+}
