@@ -56,6 +56,12 @@ public:
     void rows(const std::vector<Row>& items) {
         rowSource(std::make_shared<CPContainerRows<Row>>(items), host::Value());
     }
+    /// Refused at compile time: a temporary vector would be gone before the rows are painted.
+    template <typename Row>
+    void rows(std::vector<Row>&& items) = delete;
+    /// Refused at compile time, as above.
+    template <typename Row>
+    void rows(std::vector<Row>&& items, const std::vector<CPListColumn<Row>>& columns) = delete;
     /// Shows the rows of the application's vector in the given columns (their accessors are
     /// registered for Row); the vector must outlive its use here. Clears the selection.
     template <typename Row>

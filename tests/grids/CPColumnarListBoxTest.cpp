@@ -486,6 +486,16 @@ TEST_F(CPColumnarListBoxTest, EmptyListsAndOversizedHeadersPaintAndRefuseNothing
     EXPECT_EQ(pane->rowCount(), 0);
 }
 
+// The list box keeps a reference to the application's vector, so a temporary one is refused
+// when the program is compiled.
+template <typename Rows>
+concept ShownByAListBox = requires(CPColumnarListBox& box, Rows&& rows) {
+    box.rows(std::forward<Rows>(rows));
+};
+static_assert(ShownByAListBox<const std::vector<Item>&>);
+static_assert(ShownByAListBox<std::vector<Item>&>);
+static_assert(!ShownByAListBox<std::vector<Item>>);
+
 TEST_F(CPColumnarListBoxTest, RowsWithTheirColumnsGivenInOnePlace) {
     struct Planet {
         std::string name;
