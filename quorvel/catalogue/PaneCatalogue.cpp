@@ -1,5 +1,7 @@
 #include "quorvel/catalogue/PaneCatalogue.h"
 
+#include "quorvel/grids/CPCLBField.h"
+#include "quorvel/grids/CPColumnarListBox.h"
 #include "quorvel/grids/CPTableEditor.h"
 #include "quorvel/host/objects/Registry.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
@@ -59,6 +61,7 @@ const std::vector<PaneCatalogue::Entry>& PaneCatalogue::entries() {
         entry<CP3DCheckBox>("pictures"),
         entry<CP3DRadioButton>("pictures"),
         entry<CPValueSet>("pictures"),
+        entry<CPColumnarListBox>("grids"),
         entry<CPTableEditor>("grids"),
     };
     return all;
@@ -83,6 +86,8 @@ const std::vector<std::string>& PaneCatalogue::helperClasses() {
 void PaneCatalogue::registerClasses() {
     for (const Entry& e : entries())
         host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
+    // The list box's columns, which its builder text makes with "CPCLBField new".
+    host::Registry::global().registerClass(CPCLBField::ClassName, [] { return std::make_shared<CPCLBField>(); });
 }
 
 }  // namespace quorvel

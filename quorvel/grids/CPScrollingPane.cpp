@@ -135,8 +135,12 @@ Point CPScrollingPane::boundedCellForPoint(Point p) const {
     return cellForPoint(p).max(lo).min(hi);
 }
 
+Point CPScrollingPane::scrollLimitFor(Point areaExtent) const {
+    return geometry().scrollLimit(areaExtent);
+}
+
 Rectangle CPScrollingPane::scrollableRectangle() const {
-    return {{0, 0}, geometry().scrollLimit(scrollAreaRectangle().extent())};
+    return {{0, 0}, scrollLimitFor(scrollAreaRectangle().extent())};
 }
 
 Rectangle CPScrollingPane::visibleRectangle() const {
@@ -203,10 +207,12 @@ void CPScrollingPane::highlightCell(const std::optional<Point>& cell) {
     showFocusInCell(cell);
 }
 
+// The cell is copied first: callers pass `shownCell()` itself, which the reset clears.
 void CPScrollingPane::unHighlightCell(const std::optional<Point>& cell) {
-    if (!cell) return;
-    if (m_shownCell == cell) m_shownCell.reset();
-    showFocusInCell(cell);
+    const std::optional<Point> plain = cell;
+    if (!plain) return;
+    if (m_shownCell == plain) m_shownCell.reset();
+    showFocusInCell(plain);
 }
 
 void CPScrollingPane::showFocusInCell(const std::optional<Point>& cell) {
@@ -243,7 +249,8 @@ Rectangle CPScrollingPane::focusRectForCell(Point cell) const {
 }
 
 void CPScrollingPane::paintFocusFrame(Pen& pen) {
-    if (!m_shownCell || m_losingFocus || !haveFocus()) return;
+    // The builder's canvas shows the design, never the focus.
+    if (!m_shownCell || m_losingFocus || m_tempClipRect || !haveFocus()) return;
     pen.foreColor(ColorConstants::pool().at("ClrBlack"));
     pen.drawFocusRect(focusRectForCell(*m_shownCell));
 }
@@ -387,6 +394,7 @@ Point CPScrollingPane::getScrollRanges() const {
 void CPScrollingPane::setScrollRanges() {
     if (!isHandleOk() || m_settingRanges) return;
     FlagScope setting(m_settingRanges);
+    const Point before = extent();
     const Point outer = outerExtent();
     const Point full = fullExtent();
     const int bars = barStyle();
@@ -398,13 +406,15 @@ void CPScrollingPane::setScrollRanges() {
         down = (bars & WS_VSCROLL) && full.y > area.y;
     }
     const Point area = outer - Point(down ? scrollBarWidth() : 0, across ? scrollBarHeight() : 0);
-    const Point limit = geometry().scrollLimit(area - headerExtent());
+    const Point limit = scrollLimitFor(area - headerExtent());
     const std::int64_t columns = across ? limit.x : 0;
     const std::int64_t rows = down ? limit.y / m_cellSize.y : 0;
     UserLibrary::setScrollRangeBarMinMaxRedraw(handle(), SB_HORZ, 0,
                                                static_cast<int>(columns / scaleFor(columns)), false);
     UserLibrary::setScrollRangeBarMinMaxRedraw(handle(), SB_VERT, 0,
                                                static_cast<int>(rows / scaleFor(rows)), false);
+    // A bar that came or went changed the client area: what the pane showed there is stale.
+    if (extent() != before) invalidateRect();
     updateHorizontalSlider();
     updateVerticalSlider();
 }

@@ -89,7 +89,10 @@ public:
     /// True when the cell lies in the grid.
     virtual bool inBounds(host::Point cell) const;
     /// The cell under a point, at most one cell beyond each visible edge.
-    host::Point boundedCellForPoint(host::Point p) const;
+    virtual host::Point boundedCellForPoint(host::Point p) const;
+    /// The largest `topCorner` for a scroll area of the extent: the content less the area,
+    /// in whole cells.
+    virtual host::Point scrollLimitFor(host::Point areaExtent) const;
     /// (0, 0) with the largest allowed `topCorner` as extent.
     host::Rectangle scrollableRectangle() const;
     /// (0, 0) with the pane's extent.

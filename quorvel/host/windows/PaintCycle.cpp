@@ -10,39 +10,6 @@
 
 namespace quorvel::host {
 
-namespace {
-
-// Copies the pixels of `area` of one surface to another with its top-left at `at`, a row
-// at a time; pixels outside either surface are left out.
-void copyPixels(const Surface& from, const Rectangle& area, Surface& to, Point at) {
-    Rectangle target = area.intersect(Rectangle(0, 0, from.width(), from.height())).moveBy(at - area.origin);
-    target = target.intersect(Rectangle(0, 0, to.width(), to.height()));
-    if (target.isEmpty()) return;
-    const Point source = target.origin - at + area.origin;
-    for (int y = 0; y < target.height(); ++y) {
-        const std::uint32_t* in = from.row(source.y + y) + source.x;
-        std::copy(in, in + target.width(), to.row(target.top() + y) + target.left());
-    }
-}
-
-// Moves pixels by `d` within one surface into `target`, a row at a time in the order that
-// reads every source row before it is written over (memmove takes care of each row).
-void movePixels(Surface& s, const Rectangle& target, Point d) {
-    Rectangle bounds(0, 0, s.width(), s.height());
-    Rectangle to = target.intersect(bounds).intersect(bounds.moveBy(d));
-    if (to.isEmpty()) return;
-    auto moveRow = [&](int y) {
-        const std::uint32_t* in = s.row(y - d.y) + (to.left() - d.x);
-        std::memmove(s.row(y) + to.left(), in, static_cast<std::size_t>(to.width()) * sizeof(std::uint32_t));
-    };
-    if (d.y > 0)
-        for (int y = to.bottom() - 1; y >= to.top(); --y) moveRow(y);
-    else
-        for (int y = to.top(); y < to.bottom(); ++y) moveRow(y);
-}
-
-}  // namespace
-
 bool PaintCycle::invalidateRect(WindowHandle h, const std::optional<Rectangle>& r, bool erase) {
     NativeWindow* n = m_system.recordOrFail(h);
     if (!n) return false;
@@ -160,6 +127,39 @@ void PaintCycle::endPaint(WindowHandle h, const PaintStruct& paint) {
     if (paint.hdc != 0) m_system.contexts().release(h, paint.hdc);
 }
 
+// Row by row: a scroll moves most of a window's pixels, so this is a memory move. One target
+// rectangle (the usual case) moves in place, rows taken in the order that reads each source
+// row before it is overwritten; several go through a copy of the sources.
+void PaintCycle::moveScrolledPixels(Surface& s, const Rectangle& sourceBox, const Region& targets,
+                                    Point origin, Point d) {
+    const Rectangle box = sourceBox.intersect(s.bounds());
+    auto clipped = [&](const Rectangle& t) {
+        return t.moveBy(origin).intersect(s.bounds()).intersect(box.moveBy(d));
+    };
+    const auto& pieces = targets.rectangles();
+    if (pieces.size() == 1) {
+        const Rectangle device = clipped(pieces.front());
+        if (device.isEmpty()) return;
+        const int rows = device.height();
+        for (int i = 0; i < rows; ++i) {
+            const int y = d.y > 0 ? device.bottom() - 1 - i : device.top() + i;
+            std::memmove(s.row(y) + device.left(), s.row(y - d.y) + device.left() - d.x,
+                         sizeof(std::uint32_t) * static_cast<std::size_t>(device.width()));
+        }
+        return;
+    }
+    Surface copy(box.width(), box.height());
+    for (int y = 0; y < box.height(); ++y)
+        std::copy_n(s.row(box.top() + y) + box.left(), box.width(), copy.row(y));
+    for (const Rectangle& t : pieces) {
+        const Rectangle device = clipped(t);
+        if (device.isEmpty()) continue;
+        for (int y = device.top(); y < device.bottom(); ++y)
+            std::copy_n(copy.row(y - d.y - box.top()) + (device.left() - d.x - box.left()),
+                        device.width(), s.row(y) + device.left());
+    }
+}
+
 int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
                                const std::optional<Rectangle>& clip) {
     NativeWindow* n = m_system.recordOrFail(h);
@@ -182,18 +182,7 @@ int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional
     targets.intersect(visible);
 
     if (Surface* s = m_system.surface(h); s && !targets.isEmpty()) {
-        Rectangle box = sources.boundingBox().moveBy(origin);
-        const auto& parts = targets.rectangles();
-        if (parts.size() == 1) {
-            movePixels(*s, parts.front().moveBy(origin), d);
-        } else {
-            Surface copy(box.width(), box.height());
-            copyPixels(*s, box, copy, Point(0, 0));
-            for (const Rectangle& t : parts) {
-                Rectangle device = t.moveBy(origin);
-                copyPixels(copy, device.moveBy(-(d + box.origin)), *s, device.origin);
-            }
-        }
+        moveScrolledPixels(*s, sources.boundingBox().moveBy(origin), targets, origin, d);
     }
 
     // A pending update inside the area moves with the pixels.
