@@ -23,7 +23,7 @@ std::shared_ptr<CPTableEditor> budget() {
     return table;
 }
 
-const GalleryRegistration grids(30, "Cell grids", [](GallerySection& section) {
+const GalleryRegistration table(35, "Table editor", [](GallerySection& section) {
     section.add("CPTableEditor", budget(), {220, 152});
 });
 
