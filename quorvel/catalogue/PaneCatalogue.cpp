@@ -1,5 +1,8 @@
 #include "quorvel/catalogue/PaneCatalogue.h"
 
+#include "quorvel/grids/CPCLBField.h"
+#include "quorvel/grids/CPColumnarListBox.h"
+#include "quorvel/grids/CPTableEditor.h"
 #include "quorvel/host/objects/Registry.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
 #include "quorvel/pictures/CP3DFrame.h"
@@ -59,6 +62,8 @@ const std::vector<PaneCatalogue::Entry>& PaneCatalogue::entries() {
         entry<CP3DCheckBox>("pictures"),
         entry<CP3DRadioButton>("pictures"),
         entry<CPValueSet>("pictures"),
+        entry<CPColumnarListBox>("grids"),
+        entry<CPTableEditor>("grids"),
     };
     return all;
 }
@@ -70,12 +75,13 @@ const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
 }
 
 const std::vector<std::string>& PaneCatalogue::abstractClasses() {
-    static const std::vector<std::string> names = {"CPSlider"};
+    static const std::vector<std::string> names = {"CPSlider", "CPScrollingPane"};
     return names;
 }
 
 const std::vector<std::string>& PaneCatalogue::helperClasses() {
-    static const std::vector<std::string> names = {"CPHierarchicalListBox", "CPTreeNode"};
+    static const std::vector<std::string> names = {"CPHierarchicalListBox", "CPTreeNode",
+                                                   "CPEntryField", "CPChildEntryField"};
     return names;
 }
 
@@ -84,6 +90,8 @@ void PaneCatalogue::registerClasses() {
         host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
     host::Registry::global().registerClass("CPHierarchicalListBox",
                                            [] { return std::make_shared<CPHierarchicalListBox>(); });
+    // The list box's columns, which its builder text makes with "CPCLBField new".
+    host::Registry::global().registerClass(CPCLBField::ClassName, [] { return std::make_shared<CPCLBField>(); });
 }
 
 }  // namespace quorvel

@@ -24,16 +24,19 @@ public:
         CPSubPane::EventNames supportedEvents;
     };
 
+    /// Every pane class that can be made, in families.
     static const std::vector<Entry>& entries();
-    // The entry of the class, or nullptr.
+    /// The entry of the class, or nullptr.
     static const Entry* find(const std::string& className);
+    /// The classes made only through their subclasses.
     static const std::vector<std::string>& abstractClasses();
-    // Classes of the library that are no CPSubPanes: the tree list, built on the host's list
-    // box control, and its nodes. The gallery shows the tree list; the stress test and the
-    // builder table, which drive CPSubPanes, leave them to their own tests.
+    /// Classes of the library that are no CPSubPanes: the tree list, built on the host's
+    /// list box control, and its nodes; the entry fields, built on the host's entry field,
+    /// which the table editor owns and drives. The gallery shows the tree list; the stress
+    /// test and the builder table, which drive CPSubPanes, leave them to their own tests.
     static const std::vector<std::string>& helperClasses();
-    // Registers a factory for every catalogued class and the tree list in the host's registry,
-    // under its name.
+    /// Registers a factory for every catalogued class, the tree list and the list box's
+    /// columns in the host's registry, under its name.
     static void registerClasses();
 };
 

@@ -19,6 +19,7 @@
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
+#include "quorvel/grids/CPCLBField.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/objects/HostError.h"
@@ -92,9 +93,21 @@ RoundTripCase gaugeCase(const std::string& className) {
     return {className, gaugeSettings(), gaugeReaders()};
 }
 
+// Two columns, one with every setting a field writes; the fields come back as text (the
+// written text is compared), the other settings by their readers.
+RoundTripCase columnarListBoxCase(const Value& colour) {
+    const Value fields = Value::orderedCollection(
+        {Value(CPCLBField::make("Name", "name")),
+         Value(CPCLBField::make("Atomic\nnumber, it's", "number", 6, "right"))});
+    return {"CPColumnarListBox",
+            {{"headerColor:", {colour}}, {"showHeader:", {false}}, {"fields:", {fields}}},
+            {{"headerColor", {}}, {"showHeader", {}}}};
+}
+
 std::vector<RoundTripCase> roundTripCases() {
     const Value red(static_cast<long long>(host::ClrRed));
     return {
+        columnarListBoxCase(red),
         {"CPSubPane", {}, {}},
         {"CP3DFrame", {}, {}},
         {"CP3DCheckBox", {}, {}},
@@ -143,6 +156,26 @@ std::vector<RoundTripCase> roundTripCases() {
           {"format:", {Value::name("hour24")}},
           {"leadingZero:", {true}}},
          {{"separator", {}}, {"amString", {}}, {"pmString", {}}, {"format", {}}, {"leadingZero", {}}}},
+        {"CPTableEditor",
+         {{"rowHeaders:", {Value::orderedCollection({Value("Jan"), Value("it's")})}},
+          {"columnHeaders:", {Value::orderedCollection({Value("A1"), Value("B2"), Value("C3"), Value("D4")})}},
+          {"rows:", {5}},
+          {"cellWidth:", {6}},
+          {"headerColor:", {red}},
+          {"showRowHeader:", {false}},
+          {"showColumnHeader:", {false}},
+          {"showGrid:", {false}},
+          {"sparseStorage:", {true}}},
+         {{"rowHeaders", {}},
+          {"columnHeaders", {}},
+          {"rows", {}},
+          {"columns", {}},
+          {"cellWidth", {}},
+          {"headerColor", {}},
+          {"showRowHeader", {}},
+          {"showColumnHeader", {}},
+          {"showGrid", {}},
+          {"sparseStorage", {}}}},
     };
 }
 

@@ -42,4 +42,8 @@ host::Color HostAccess::screenPixel(const host::Window& window, host::Point p) {
     return system.surface(window.handle())->pixel(device);
 }
 
+void HostAccess::clipboardText(const std::string& utf8) {
+    host::HostContext::current().clipboard().text(utf8);
+}
+
 }  // namespace quorvel::testing

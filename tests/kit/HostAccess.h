@@ -4,6 +4,8 @@
 #include "quorvel/host/objects/Point.h"
 #include "quorvel/host/graphics/Region.h"
 
+#include <string>
+
 namespace quorvel::host {
 class Window;
 }
@@ -26,6 +28,8 @@ public:
     static host::Region updateRegion(const host::Window& window);
     // A pixel of an open window as it is on screen, in the window's client coordinates.
     static host::Color screenPixel(const host::Window& window, host::Point p);
+    // Puts text on the host's clipboard, as another program would before a paste.
+    static void clipboardText(const std::string& utf8);
 
 private:
     static int s_contextsDropped;

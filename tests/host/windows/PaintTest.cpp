@@ -278,6 +278,22 @@ TEST_F(ScrollTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredStrip) {
     }
 }
 
+// The pixels move within one surface: every one that stays in view must show what was
+// dx, dy away before the move, whichever way the rows and columns overlap.
+TEST_F(ScrollTest, EveryPixelThatStaysShowsWhatWasBesideIt) {
+    struct Case { int dx; int dy; };
+    for (Case k : {Case{0, 3}, Case{0, -3}, Case{4, 0}, Case{-4, 0}, Case{2, 5}, Case{-6, -1},
+                   Case{0, 39}, Case{0, -39}}) {
+        paintGradient();
+        ws().painting().scrollWindow(win, k.dx, k.dy, std::nullopt, std::nullopt);
+        int wrong = 0;
+        for (int y = std::max(0, k.dy); y < std::min(40, 40 + k.dy); ++y)
+            for (int x = std::max(0, k.dx); x < std::min(40, 40 + k.dx); ++x)
+                if (pixel(x, y) != rgb(x - k.dx, y - k.dy, 7)) ++wrong;
+        EXPECT_EQ(wrong, 0) << k.dx << "," << k.dy;
+    }
+}
+
 TEST_F(ScrollTest, OnlyThePartInsideBothRectanglesMoves) {
     Rectangle area(10, 10, 30, 30);
     ws().painting().scrollWindow(win, 0, -5, area, area);
