@@ -34,11 +34,16 @@ TEST(ListBoxModelTest, TheSelectionFollowsItsItemThroughInsertionsAndRemovals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ListBoxModel m = withItems(6, 3);
-        if (c.insert) EXPECT_GE(m.insert(c.at, {"new", 99}), 0);
-        else EXPECT_GE(m.remove(c.at), 0);
+        if (c.insert) {
+            EXPECT_GE(m.insert(c.at, {"new", 99}), 0);
+        } else {
+            EXPECT_GE(m.remove(c.at), 0);
+        }
         EXPECT_EQ(m.selected(), c.selected);
         EXPECT_EQ(m.caret(), c.caret);
-        if (c.selected != ListBoxModel::None) EXPECT_EQ(m.item(c.selected)->data, 3);
+        if (c.selected != ListBoxModel::None) {
+            EXPECT_EQ(m.item(c.selected)->data, 3);
+        }
     }
 }
 
