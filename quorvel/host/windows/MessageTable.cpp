@@ -78,6 +78,7 @@ void MessageTable::reset() {
         {WM_LBUTTONDBLCLK, "wmLbuttondblclk:with:"},
         {WM_RBUTTONDOWN, "wmRbuttondown:with:"},
         {WM_RBUTTONUP, "wmRbuttonup:with:"},
+        {WM_MOUSEWHEEL, "wmMousewheel:with:"},
         {WM_RBUTTONDBLCLK, "wmRbuttondblclk:with:"},
         {DM_GETDEFID, "dmGetdefid:with:"},
     };

@@ -10,7 +10,9 @@ namespace quorvel::host {
 // waiting, the system's local time.
 class RealClock : public Clock {
 public:
-    RealClock();
+    /// A clock that reads `startAt` now and runs on in real time from there: a program that
+    /// set up on a virtual clock goes live without its timers jumping.
+    explicit RealClock(std::int64_t startAt = 0);
     std::int64_t milliseconds() const override;
     void waitUntil(std::int64_t time) override;
     bool isVirtual() const override { return false; }
@@ -18,6 +20,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point m_start;
+    std::int64_t m_startAt;
 };
 
 }  // namespace quorvel::host
