@@ -21,6 +21,7 @@ namespace gallery {
 // `commit...`) are left alone: a listener would change what they answer.
 class GalleryEventLog {
 public:
+    /// A log that prints to `out`, which must outlive it.
     explicit GalleryEventLog(std::ostream& out) : m_out(out) {}
 
     /// Prints the rectangles of the window's catalogued panes and prints their events from

@@ -49,11 +49,17 @@ public:
     void drawing(WindowHandle topLevel, const Surface& surface, const Rectangle& device) override;
     /// Closes the real window of a top-level window that went away.
     void windowGone(WindowHandle topLevel) override;
+    /// The input entries the user's events became, and any a program scripts.
     InputScript& input() override { return m_script; }
+    /// The clock: virtual until a real one is given.
     Clock& clock() override { return *m_clock; }
+    /// Replaces the clock; a real clock makes the display live. A null clock is ignored.
     void useClock(std::unique_ptr<Clock> clock) override;
+    /// Counts the bell (the desktop is not asked to ring it).
     void bell() override { ++m_bells; }
+    /// How often the bell rang since the display was made or the count was reset.
     int bellCount() const override { return m_bells; }
+    /// Starts the bell count again from 0.
     void resetBellCount() override { m_bells = 0; }
 
     /// Live once the clock is real.
@@ -61,6 +67,7 @@ public:
     /// Shows what was painted, then waits for the desktop's events (until `until` on the
     /// clock, or without limit) and appends the input among them.
     void waitForInput(std::optional<std::int64_t> until) override;
+    /// Whether the desktop asked the program to quit (a window closed, SIGTERM, SIGINT).
     bool isClosed() const override { return m_closed; }
 
     /// Keeps `clipboard` and the desktop's clipboard in step from now on: it takes the

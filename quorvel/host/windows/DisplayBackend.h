@@ -28,19 +28,24 @@ class DisplayBackend {
 public:
     virtual ~DisplayBackend() = default;
 
+    /// A top-level window was painted: the damaged rectangle of its surface is to be shown.
     virtual void present(WindowHandle topLevel, const Surface& surface,
                          const Rectangle& damaged) = 0;
-    // A top-level window went away: the display forgets what it showed of it.
+    /// A top-level window went away: the display forgets what it showed of it.
     virtual void windowGone(WindowHandle topLevel) = 0;
 
+    /// The queue of timestamped input entries the pump takes from.
     virtual InputScript& input() = 0;
+    /// The time the pump and the timers run on.
     virtual Clock& clock() = 0;
-    // Replaces the clock (a real clock for a program that runs live, a fresh virtual one).
+    /// Replaces the clock (a real clock for a program that runs live, a fresh virtual one).
     virtual void useClock(std::unique_ptr<Clock> clock) = 0;
 
+    /// Rings the terminal's bell.
     virtual void bell() = 0;
-    // How often the bell rang since the display was made or the count was reset.
+    /// How often the bell rang since the display was made or the count was reset.
     virtual int bellCount() const = 0;
+    /// Starts the bell count again from 0.
     virtual void resetBellCount() = 0;
 
     /// The part `device` of a top-level window's surface is being drawn outside a paint the

@@ -78,8 +78,8 @@ void MessageTable::reset() {
         {WM_LBUTTONDBLCLK, "wmLbuttondblclk:with:"},
         {WM_RBUTTONDOWN, "wmRbuttondown:with:"},
         {WM_RBUTTONUP, "wmRbuttonup:with:"},
-        {WM_MOUSEWHEEL, "wmMousewheel:with:"},
         {WM_RBUTTONDBLCLK, "wmRbuttondblclk:with:"},
+        {WM_MOUSEWHEEL, "wmMousewheel:with:"},
         {DM_GETDEFID, "dmGetdefid:with:"},
     };
     for (const auto& [message, name] : hostRoutes) route(message, name);
