@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The gallery in a real window, used as a user would: on a virtual X server it clicks a check
-# box, types a number into the numeric editor, drags a slider and turns the wheel over the
-# list box, then checks the effects in the gallery's event log and in dumps of the window,
-# and that the last dump shows exactly the pixels the gallery painted.
+# box, holds a key down in the numeric editor and types a number into it, drags a slider,
+# double-clicks a value set and turns the wheel over the list box, then checks the effects
+# in the gallery's event log and in dumps of the window, and that the last dump shows
+# exactly the pixels the gallery painted.
 #
 #   gallery_window_test.sh GALLERY SCREENSHOT_PROBE WORK_DIR [PICTURE.png]
 #
@@ -82,9 +83,16 @@ click_at $((l + 8)) $(((t + b) / 2))
 poll logged "event CP3DCheckBox#1 clicked true" || fail "the check box did not say it was checked"
 poll shows_change box.xwd start.xwd CP3DCheckBox#1 || fail "the check box looks the same"
 
-# --- A number typed into the numeric editor ------------------------------------------------
+# --- Held down, the Up key repeats: the numeric editor counts up from 250 ------------------
 read -r l t r b <<<"$(rect CPNumericEditor#1)"
 click_at $((l + 10)) $(((t + b) / 2))
+xdotool keydown Up
+repeated=no
+if poll logged "event CPNumericEditor#1 valueChanged 253"; then repeated=yes; fi
+xdotool keyup Up
+[ $repeated = yes ] || fail "holding Up did not repeat"
+
+# --- A number typed into the numeric editor ------------------------------------------------
 xdotool type --delay 30 42
 poll logged "event CPNumericEditor#1 valueChanged 42" || fail "the numeric editor did not take 42"
 poll shows_change number.xwd start.xwd CPNumericEditor#1 || fail "the numeric editor looks the same"
@@ -99,6 +107,11 @@ xdotool mousemove --window "$wid" $((l + 125)) "$y" mousedown 1 \
         mousemove --window "$wid" $((l + 82)) "$y" mouseup 1
 poll logged "event CPHorizontalSlider#1 valueChanged 40" || fail "the slider did not go to 40"
 poll shows_change gauge.xwd start.xwd CPHorizontalBarGauge#1 || fail "the bar gauge did not follow"
+
+# --- A double click on a value set's cell, by the host's rule of time and distance ---------
+read -r l t r b <<<"$(rect CPValueSet#1)"
+xdotool mousemove --window "$wid" $((l + 12)) $((t + 12)) click --repeat 2 --delay 80 1
+poll logged "event CPValueSet#1 doubleClickSelect 1 @ 1" || fail "no double click on the value set"
 
 # --- The wheel over the list box scrolls it ------------------------------------------------
 list=$(first_pane 'ListBox#1$')
@@ -121,4 +134,5 @@ kill -TERM "$gallery_pid"
 wait "$gallery_pid" || fail "the gallery ended with status $?"
 "$probe" last.xwd --same final.png || fail "the window does not show what the gallery painted"
 [ -z "$picture" ] || "$probe" last.xwd --png "$picture"
-echo "PASS: check box, numeric editor, slider${list:+, wheel on $list}; the window shows the painted pixels"
+echo "PASS: check box, key repeat, typing, slider, double click${list:+, wheel on $list};" \
+     "the window shows the painted pixels"
