@@ -32,10 +32,19 @@ std::uint32_t windowIdOf(const SDL_Event& event) {
 }  // namespace
 
 SdlDisplay::SdlDisplay() : m_clock(std::make_unique<VirtualClock>()) {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw HostError("Cannot reach the desktop: no display to open a window on (DISPLAY is not set)");
     // A click that brings a window to the front is a click on what it shows, too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw HostError(std::string("Cannot reach the desktop: ") + SDL_GetError());
+    // Without a desktop SDL falls back to windows nobody sees; a program would run on
+    // unseen. Only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw HostError("Cannot reach the desktop: no display to open a window on");
+    }
     SDL_StartTextInput();
 }
 

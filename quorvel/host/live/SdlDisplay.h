@@ -31,7 +31,8 @@ class HostContext;
 // SIGINT).
 class SdlDisplay : public DisplayBackend {
 public:
-    /// Connects to the desktop; raises HostError when there is none to reach.
+    /// Connects to the desktop; raises HostError when there is none to reach (SDL's windows
+    /// nobody sees serve only when SDL_VIDEODRIVER names them).
     SdlDisplay();
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
