@@ -119,7 +119,7 @@ if [ -z "$list" ]; then
   echo "SKIP (wheel step): the gallery shows no list box"
 else
   read -r l t r b <<<"$(rect "$list")"
-  click_at $(((l + r) / 2)) $((t + 8))
+  click_at $(((l + r) / 2)) $(((t + b) / 2))
   poll shows_change focused.xwd start.xwd "$list" || fail "the list box did not take the click"
   shot before-wheel.xwd
   xdotool mousemove --window "$wid" $(((l + r) / 2)) $(((t + b) / 2)) click 5 click 5 click 5
