@@ -24,7 +24,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 "$gallery" --interactive --event-log >"$work/log" &
 pid=$!
 pids+=($pid)
-until grep -qx ready "$work/log"; do sleep 0.05; done
+until grep -qsx ready "$work/log"; do sleep 0.05; done
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)

@@ -43,7 +43,7 @@ poll() {
   done
 }
 
-logged() { grep -qx -- "$1" log.txt; }
+logged() { grep -qsx -- "$1" log.txt; }
 
 # --- A virtual X server on a free display ------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt 2>xvfb.err &
