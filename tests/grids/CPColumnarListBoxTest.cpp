@@ -351,6 +351,7 @@ TEST_F(CPColumnarListBoxTest, RowsOfAnApplicationContainer) {
     items.resize(2);
     EXPECT_EQ(pane->rowCount(), 2);
     EXPECT_EQ(pane->selectedRow<Item>(), nullptr);
+    pane->contents(Value());   // the vector goes with the test: the list box lets go first
 }
 
 // The first pixel where two pictures of the pane differ, for a readable failure.
@@ -515,6 +516,7 @@ TEST_F(CPColumnarListBoxTest, RowsWithTheirColumnsGivenInOnePlace) {
     ASSERT_NE(pane->selectedRow<Planet>(), nullptr);
     EXPECT_EQ(pane->selectedRow<Planet>()->moons, 95);
     EXPECT_NE(builderText(*pane).find("selector: #moons"), std::string::npos);
+    pane->contents(Value());   // the vector goes with the test: the list box lets go first
 }
 
 // Texts and integers of a C++ row type are measured straight from the rows; the widths are
