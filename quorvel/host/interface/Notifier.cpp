@@ -49,6 +49,10 @@ void Notifier::run() {
     pump().run();
 }
 
+void Notifier::runLive() {
+    pump().runLive();
+}
+
 void Notifier::runUntil(std::int64_t time) {
     pump().runUntil(time);
 }

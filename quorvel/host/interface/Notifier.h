@@ -39,6 +39,9 @@ public:
     // --- Running --------------------------------------------------------------------------
     static InputScript& script();
     static void run();
+    /// Runs until the user closes the display (a real window), idle between inputs and
+    /// timers; on the headless display it is `run`.
+    static void runLive();
     // Runs everything due up to `time` and leaves the clock at `time`.
     static void runUntil(std::int64_t time);
     static void runFor(std::int64_t milliseconds);

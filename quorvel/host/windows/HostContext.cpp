@@ -30,6 +30,9 @@ HostContext::HostContext(std::unique_ptr<DisplayBackend> display)
         m_pump.dropQueuedFor(h);
         m_display->windowGone(h);
     });
+    m_windows.whenDrawing([this](WindowHandle topLevel, const Rectangle& device) {
+        if (Surface* surface = m_windows.surface(topLevel)) m_display->drawing(topLevel, *surface, device);
+    });
     // The host's controls, found by name as the builder and applications name them.
     m_registry.registerClass("EntryField", [] { return std::make_shared<EntryField>(); });
     m_registry.registerClass("ListBox", [] { return std::make_shared<ListBox>(); });
@@ -40,18 +43,22 @@ HostContext::~HostContext() {
 }
 
 HostContext& HostContext::current() {
-    std::unique_ptr<HostContext>& context = slot();
-    if (!context) {
+    if (!slot()) startOn(std::make_unique<HeadlessDisplay>());
+    return *slot();
+}
+
+HostContext& HostContext::startOn(std::unique_ptr<DisplayBackend> display) {
+    auto context = display ? std::make_unique<HostContext>(std::move(display))
+                           : std::make_unique<HostContext>();
+    if (!slot()) {
         // The first context takes over what was put in the tables before any context
         // existed (a program that routes a message before it opens a window). It takes it
         // away from them, so that what it holds goes with it when a fresh context follows.
-        auto first = std::make_unique<HostContext>();
-        first->m_registry = std::move(CurrentInstance<Registry>::get());
-        first->m_colorConstants = std::move(CurrentInstance<ColorConstants>::get());
-        first->m_messageTable = std::move(CurrentInstance<MessageTable>::get());
-        renew(std::move(first));
+        context->m_registry = std::move(CurrentInstance<Registry>::get());
+        context->m_colorConstants = std::move(CurrentInstance<ColorConstants>::get());
+        context->m_messageTable = std::move(CurrentInstance<MessageTable>::get());
     }
-    return *context;
+    return renew(std::move(context));
 }
 
 HostContext& HostContext::renew() {

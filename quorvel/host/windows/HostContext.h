@@ -40,6 +40,10 @@ public:
     static HostContext& renew();
     // Makes `context` the current one and drops the old one.
     static HostContext& renew(std::unique_ptr<HostContext> context);
+    /// Makes a context on `display` the current one. Made before any other, it takes over
+    /// the early tables as the first context does; else it replaces the current one as
+    /// `renew` does. A null display means a headless one.
+    static HostContext& startOn(std::unique_ptr<DisplayBackend> display);
 
     DisplayBackend& display() { return *m_display; }
     Clock& clock() { return m_display->clock(); }

@@ -77,6 +77,14 @@ InputScript& InputScript::keyDown(int virtualKey) {
     return add(e);
 }
 
+InputScript& InputScript::keyDownWithoutCharacter(int virtualKey) {
+    Entry e;
+    e.kind = Kind::KeyDown;
+    e.key = virtualKey;
+    e.translates = false;
+    return add(e);
+}
+
 InputScript& InputScript::keyUp(int virtualKey) {
     Entry e;
     e.kind = Kind::KeyUp;
@@ -107,6 +115,13 @@ InputScript& InputScript::type(const std::string& text) {
         if (stroke->shift) keyUp(VK_SHIFT);
     }
     return *this;
+}
+
+InputScript& InputScript::wheel(int delta) {
+    Entry e;
+    e.kind = Kind::Wheel;
+    e.wheelDelta = std::clamp(delta, -32768, 32767);
+    return add(e);
 }
 
 std::optional<std::int64_t> InputScript::nextTime() const {

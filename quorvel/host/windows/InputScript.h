@@ -14,8 +14,9 @@ class Window;
 
 enum class MouseButton { Left, Right };
 
-// Timestamped input for the headless pump: mouse presses, moves and releases at screen
-// points or at points of a window, key downs and ups, characters. Entries are kept in time
+// Timestamped input for the pump: mouse presses, moves and releases at screen points or at
+// points of a window, wheel turns, key downs and ups, characters. Headless a test writes it;
+// a live display appends what the user does. Entries are kept in time
 // order (entries at the same time in the order given). The script's time cursor starts at
 // 0; `at` sets it, `wait` moves it on, and every entry added takes the cursor's time.
 //
@@ -23,7 +24,7 @@ enum class MouseButton { Left, Right };
 //     Notifier::run();
 class InputScript {
 public:
-    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Character };
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Character, Wheel };
     struct Entry {
         std::int64_t time = 0;
         Kind kind = Kind::Move;
@@ -36,6 +37,10 @@ public:
         Point screenPoint;
         int key = 0;
         char32_t character = 0;
+        // A key down makes its WM_CHAR (TranslateMessage) unless this is false.
+        bool translates = true;
+        // A wheel turn: WHEEL_DELTA (120) a notch, positive away from the user.
+        int wheelDelta = 0;
     };
 
     InputScript& at(std::int64_t time);
@@ -54,6 +59,9 @@ public:
     InputScript& click(Point screen, MouseButton button = MouseButton::Left);
 
     InputScript& keyDown(int virtualKey);
+    /// A key down that makes no WM_CHAR: a live display brings the characters of printable
+    /// keys as text input of their own, so that any keyboard layout types what it shows.
+    InputScript& keyDownWithoutCharacter(int virtualKey);
     InputScript& keyUp(int virtualKey);
     // Down and up.
     InputScript& key(int virtualKey);
@@ -62,6 +70,10 @@ public:
     // Each character as its key (with Shift where the layout needs it) when it has one, so
     // that the key messages and the translated WM_CHAR arrive; otherwise as `character`.
     InputScript& type(const std::string& text);
+    /// The mouse wheel turned by `delta` (WHEEL_DELTA a notch, positive away from the user)
+    /// where the pointer is; the pump sends WM_MOUSEWHEEL to the focus window. A delta
+    /// outside -32768..32767 is clamped to it, as the message carries 16 bits.
+    InputScript& wheel(int delta);
 
     bool isEmpty() const { return m_entries.empty(); }
     std::size_t size() const { return m_entries.size(); }

@@ -65,6 +65,11 @@ LResult MessageDelivery::defWindowProc(WindowHandle h, int message, WParam w, LP
     case WM_CLOSE:
         m_system.destroyWindow(h);
         return 0;
+    case WM_MOUSEWHEEL:
+        // A window that does not scroll with the wheel lets its parent have it.
+        if (WindowHandle parent = m_system.parent(h); parent != NullHandle)
+            return sendMessage(parent, message, w, l);
+        return 0;
     default:
         return 0;
     }

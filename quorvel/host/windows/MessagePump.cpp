@@ -186,13 +186,27 @@ void MessagePump::deliverKey(const InputScript::Entry& e) {
     if (dialog != NullHandle && DialogManager::isDialogMessage(dialog, target, WM_KEYDOWN, e.key, l))
         return;
     // TranslateMessage: the character follows the key down at once.
-    if (auto c = Keyboard::characterFor(e.key, m_keys.isDown(VK_SHIFT), m_keys.isDown(VK_CONTROL)))
+    auto c = Keyboard::characterFor(e.key, m_keys.isDown(VK_SHIFT), m_keys.isDown(VK_CONTROL));
+    if (c && e.translates)
         m_posted.push_back(Posted{nullptr, target, WM_CHAR, static_cast<WParam>(*c), l});
     m_windows.messages().sendMessage(target, WM_KEYDOWN, e.key, l);
 }
 
+// The wheel goes to the focus window: the high word of wParam is the signed turn, the low
+// word the mouse key flags, lParam the pointer on the screen.
+void MessagePump::deliverWheel(const InputScript::Entry& e) {
+    WindowHandle target = keyboardTarget();
+    if (target == NullHandle) return;
+    const auto turn = static_cast<std::uint16_t>(static_cast<std::int16_t>(e.wheelDelta));
+    const WParam w = (static_cast<WParam>(turn) << 16) | m_keys.mouseKeyFlags();
+    m_windows.messages().sendMessage(target, WM_MOUSEWHEEL, w, pointToLParam(m_cursor));
+}
+
 void MessagePump::deliverInput(const InputScript::Entry& e) {
     switch (e.kind) {
+    case InputScript::Kind::Wheel:
+        deliverWheel(e);
+        break;
     case InputScript::Kind::KeyDown:
     case InputScript::Kind::KeyUp:
         deliverKey(e);
@@ -271,6 +285,10 @@ void MessagePump::consumeInputUntil(const std::function<bool()>& done) {
             continue;
         }
         if (r == Step::Other) continue;
+        if (m_display.isLive()) {
+            waitForUser();
+            continue;
+        }
         if (input().isEmpty()) {
             failIfButtonHeld();
             std::int64_t now = clock().milliseconds();
@@ -292,6 +310,24 @@ void MessagePump::run() {
         if (input().isEmpty()) return;
         clock().waitUntil(*nextEventTime());
     }
+}
+
+void MessagePump::runLive() {
+    if (!m_display.isLive()) {
+        run();
+        return;
+    }
+    while (!m_display.isClosed()) {
+        if (step() == Step::Nothing) m_display.waitForInput(nextEventTime());
+    }
+}
+
+// A nested loop on a live display waits for the user as long as it takes, but not after the
+// user closed the display: nothing would end the loop then.
+void MessagePump::waitForUser() {
+    if (m_display.isClosed())
+        throw HostError("The display was closed while a nested input loop waits for input");
+    m_display.waitForInput(nextEventTime());
 }
 
 void MessagePump::runUntil(std::int64_t time) {

@@ -30,7 +30,8 @@ class WindowSystem;
 //      is presented on the display;
 //   4. timer ticks (WM_TIMER), last of all.
 // When nothing is ready the clock waits for (a virtual clock jumps to) the next input entry
-// or timer.
+// or timer; on a live display (`runLive`, and nested loops there) the display waits for the
+// user's input until the next timer is due.
 //
 // `run` returns when the input is used up and nothing is ready; the pending timers then
 // wait for the next run, and a button still held stays held (a test may script its release
@@ -50,6 +51,10 @@ public:
 
     // --- Running --------------------------------------------------------------------------
     void run();
+    /// Runs until the user closes the display, waiting on the display for input (and no
+    /// longer than the next timer) whenever nothing is ready, so that idling costs nothing.
+    /// With a display that is not live it is `run`.
+    void runLive();
     // Runs everything due up to `time` and leaves the clock at `time`.
     void runUntil(std::int64_t time);
     // Runs one ready thing; false when nothing is ready now.
@@ -112,6 +117,8 @@ private:
     void deliverInput(const InputScript::Entry& e);
     void deliverMouse(const InputScript::Entry& e);
     void deliverKey(const InputScript::Entry& e);
+    void deliverWheel(const InputScript::Entry& e);
+    void waitForUser();
     void activateFor(WindowHandle target);
     int detectDoubleClick(int message, WindowHandle target, int hitCode, Point screen,
                           std::int64_t time);

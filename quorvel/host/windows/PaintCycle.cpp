@@ -83,6 +83,7 @@ WindowHandle PaintCycle::nextWindowToPaint() const {
 bool PaintCycle::paintNow(WindowHandle h) {
     NativeWindow* n = m_system.recordOrFail(h);
     if (!n || !m_system.isWindowVisible(h)) return false;
+    m_system.drawing(h, m_system.windowDeviceRect(h));
     if (n->frameDirty) {
         n->frameDirty = false;
         m_system.messages().sendMessage(h, WM_NCPAINT, 1, 0);

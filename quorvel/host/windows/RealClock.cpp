@@ -5,11 +5,12 @@
 
 namespace quorvel::host {
 
-RealClock::RealClock() : m_start(std::chrono::steady_clock::now()) {}
+RealClock::RealClock(std::int64_t startAt)
+    : m_start(std::chrono::steady_clock::now()), m_startAt(startAt) {}
 
 std::int64_t RealClock::milliseconds() const {
     auto elapsed = std::chrono::steady_clock::now() - m_start;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    return m_startAt + std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
 void RealClock::waitUntil(std::int64_t time) {

@@ -561,7 +561,12 @@ int WindowSystem::openDeviceContext(WindowHandle h, Pen* pen, const std::optiona
         c.offset(client.origin);
         visible.intersect(c);
     }
+    drawing(h, visible.boundingBox());
     return m_contexts.open(h, pen, *s, client, visible);
+}
+
+void WindowSystem::drawing(WindowHandle h, const Rectangle& device) {
+    if (m_drawing && !device.isEmpty()) m_drawing(topLevel(h), device);
 }
 
 }  // namespace quorvel::host

@@ -222,6 +222,15 @@ public:
     // Called with every window that goes away, after its messages were sent (the input
     // pump forgets what waits for it).
     void whenWindowGone(std::function<void(WindowHandle)> hook) { m_windowGone = std::move(hook); }
+    /// Called with a top-level window and the part of its surface (device coordinates) that
+    /// is about to be drawn: a device context opened on it, or a window painted at once
+    /// (UpdateWindow). The host context tells the display, which shows that part again
+    /// when it next presents or waits, as drawing outside the input pump's paints is shown.
+    void whenDrawing(std::function<void(WindowHandle, const Rectangle&)> hook) {
+        m_drawing = std::move(hook);
+    }
+    /// Tells the drawing hook that the part `device` of h's top-level surface is drawn.
+    void drawing(WindowHandle h, const Rectangle& device);
     // Removes every window without a message: the objects only learn that their windows are
     // gone. The host context does it before it is dropped.
     void discardAll();
@@ -251,6 +260,7 @@ private:
     HitTester m_hits{*this};
     NonClientFrame m_frame{*this};
     std::function<void(WindowHandle)> m_windowGone;
+    std::function<void(WindowHandle, const Rectangle&)> m_drawing;
     int m_lastError = 0;
 };
 

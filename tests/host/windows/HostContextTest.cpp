@@ -94,5 +94,37 @@ TEST_F(PaneWindowFixture, PaintedWindowsArePresentedOnTheDisplay) {
     EXPECT_EQ(display->presented(main->handle()), Rectangle(10, 20, 50, 40));
 }
 
+// Drawing the pump does not present (a window painted at once, a device context of a pane's
+// own) must reach the display too, or a screen would go on showing the old pixels.
+TEST_F(PaneWindowFixture, DrawingOutsideThePumpsPaintsIsToldToTheDisplay) {
+    using Part = std::pair<WindowHandle, Rectangle>;
+    struct DrawingDisplay : HeadlessDisplay {
+        void drawing(WindowHandle topLevel, const Surface&, const Rectangle& device) override {
+            parts.emplace_back(topLevel, device);
+        }
+        std::vector<Part> parts;
+    };
+    auto owned = std::make_unique<DrawingDisplay>();
+    DrawingDisplay* display = owned.get();
+    HostContext::renew(std::make_unique<HostContext>(std::move(owned)));
+    main = std::make_shared<MainWindow>();
+    main->frame(Rectangle(0, 0, 200, 100));
+    auto pane = place(Rectangle(10, 20, 50, 40));
+    main->open();
+    Notifier::run();
+
+    const Part panePart{main->handle(), Rectangle(10, 20, 50, 40)};
+    display->parts.clear();
+    pane->invalidateRect();
+    pane->updateWindow();
+    EXPECT_NE(std::find(display->parts.begin(), display->parts.end(), panePart), display->parts.end())
+        << "a window painted at once";
+
+    display->parts.clear();
+    const int hdc = UserLibrary::getDC(pane->handle());
+    UserLibrary::releaseDCWith(pane->handle(), hdc);
+    EXPECT_EQ(display->parts, std::vector<Part>{panePart}) << "a device context of its own";
+}
+
 }  // namespace
 }  // namespace quorvel::host::testing

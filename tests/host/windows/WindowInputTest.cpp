@@ -143,6 +143,20 @@ TEST_F(KeyTest, TypingTextPressesTheKeysThatMakeIt) {
     EXPECT_EQ(messagesTo(field, WM_KEYDOWN).size(), 5u) << "H needs Shift, ! needs Shift";
 }
 
+// A live display sends a printable key's character as text input of its own: the key down
+// must then make no WM_CHAR, or the field would get the character twice.
+TEST_F(KeyTest, AKeyDownWithoutCharacterLeavesTheCharacterToTheTextInput) {
+    Notifier::script().keyDownWithoutCharacter('E').character(U'\u00e9').keyUp('E')
+        .keyDownWithoutCharacter(VK_RETURN);
+    Notifier::run();
+    std::vector<std::pair<int, WParam>> sequence;
+    for (const Message& m : log())
+        if (m.window == field && (m.message == WM_KEYDOWN || m.message == WM_KEYUP || m.message == WM_CHAR))
+            sequence.emplace_back(m.message, m.w);
+    EXPECT_EQ(sequence, (std::vector<std::pair<int, WParam>>{
+        {WM_KEYDOWN, 'E'}, {WM_CHAR, 0xE9}, {WM_KEYUP, 'E'}, {WM_KEYDOWN, VK_RETURN}}));
+}
+
 class InputOperationTest : public PaneWindowFixture {};
 
 TEST_F(InputOperationTest, MessagesBecomeTheHostsInputOperations) {
