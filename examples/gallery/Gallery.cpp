@@ -37,8 +37,10 @@ Gallery::Gallery() {
     auto entries = galleryEntries();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
+    // Families that register under the same title share one section, in their order.
     for (const auto& entry : entries) {
-        m_sections.emplace_back(entry.title);
+        if (m_sections.empty() || m_sections.back().title() != entry.title)
+            m_sections.emplace_back(entry.title);
         entry.build(m_sections.back());
     }
 }

@@ -53,7 +53,7 @@ std::shared_ptr<CPColumnarListBox> elementList() {
 
 // Scrolled by three rows with Oxygen selected; it takes the focus after the other sections'
 // scripted input, so its selected row shows the focus frame.
-const GalleryRegistration grids(30, "Cell grids", [](GallerySection& section) {
+const GalleryRegistration grids(30, "Lists and grids", [](GallerySection& section) {
     auto list = section.add("CPColumnarListBox (focused)", elementList(), {300, 150});
     section.afterOpen([list] {
         list->setTopIndex(4);

@@ -27,13 +27,12 @@ std::shared_ptr<quorvel::CPTimeEditor> timeEditor(const char* format) {
 }
 
 // Fixed values so the picture does not change with the clock. The date editor's day field is
-// clicked after the other sections' scripted input, so it ends with the focus and shows
-// inverted.
+// clicked once the gallery is open; the columnar list box takes the focus after it.
 const GalleryRegistration spin(20, "Spin editors", [](GallerySection& section) {
     auto date = std::make_shared<quorvel::CPDateEditor>();
     date->century(true);
     date->contents(Date::newDayMonthYear(24, 12, 2024));
-    section.add("CPDateEditor (focused)", date, EditorSize);
+    section.add("CPDateEditor", date, EditorSize);
     section.add("CPTimeEditor (hour12)", timeEditor("hour12"), EditorSize);
     section.add("CPTimeEditor (hour24)", timeEditor("hour24"), EditorSize);
 

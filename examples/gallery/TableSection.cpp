@@ -23,7 +23,7 @@ std::shared_ptr<CPTableEditor> budget() {
     return table;
 }
 
-const GalleryRegistration table(35, "Table editor", [](GallerySection& section) {
+const GalleryRegistration table(31, "Lists and grids", [](GallerySection& section) {
     section.add("CPTableEditor", budget(), {220, 152});
 });
 

@@ -77,7 +77,7 @@ Value sampleHierarchy() {
     return Value(project);
 }
 
-const GalleryRegistration tree(70, "Tree list", [](GallerySection& section) {
+const GalleryRegistration tree(32, "Lists and grids", [](GallerySection& section) {
     auto list = section.add("CPHierarchicalListBox", std::make_shared<CPHierarchicalListBox>(), {220, 150});
     list->nameMethod("name");
     list->iconMethod(std::string("icon"));
