@@ -6,16 +6,16 @@
 
 namespace quorvel {
 
-// A fault in builder text being read back: its text reads
-// "line L, column C: expected WHAT[, found WHAT]", so that a person can find the place in the
-// file. Line and column count from 1; the column counts characters, not bytes.
+/// A fault in builder text being read back: its text reads
+/// "line L, column C: expected WHAT[, found WHAT]", so that a person can find the place in the
+/// file. Line and column count from 1; the column counts characters, not bytes.
 class BuilderTextError : public host::HostError {
 public:
     BuilderTextError(int line, int column, const std::string& problem);
 
     int line() const { return m_line; }
     int column() const { return m_column; }
-    // The problem without its place.
+    /// The problem without its place.
     const std::string& problem() const { return m_problem; }
 
 private:

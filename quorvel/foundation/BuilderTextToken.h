@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-// One token of builder text, with the place where it starts.
+/// One token of builder text, with the place where it starts.
 struct BuilderTextToken {
     enum class Kind {
         End,         // the end of the text
@@ -27,7 +27,7 @@ struct BuilderTextToken {
     int line = 1;
     int column = 1;
 
-    // How a person would describe the token in an error: "the keyword min:", "the end".
+    /// How a person would describe the token in an error: "the keyword min:", "the end".
     std::string description() const;
 };
 

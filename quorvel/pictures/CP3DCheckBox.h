@@ -4,8 +4,8 @@
 
 namespace quorvel {
 
-// A check box: the horizontal picture button with the system check-box pictures, no
-// attribute editor and no settings of its own in the builder text.
+/// A check box: the horizontal picture button with the system check-box pictures, no
+/// attribute editor and no settings of its own in the builder text.
 class CP3DCheckBox : public CPHorizontalPictureButton {
 public:
     CP3DCheckBox();

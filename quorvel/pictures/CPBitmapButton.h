@@ -12,25 +12,25 @@ class Bitmap;
 
 namespace quorvel {
 
-// A push button on a raised 3-D face showing a picture, a title, or a picture above a title.
-// It may show a second picture (`onBitmap`) while held down, may be the dialog's default or
-// cancel button, and fires `clicked` when a press is completed: by the mouse released over
-// the button, by the space bar (pressed on key-down, released on the next key-up), by a
-// WM_USER + 99 message, or by a control notification with code 0 (BN_CLICKED, which the
-// dialog manager sends for Return and Escape).
+/// A push button on a raised 3-D face showing a picture, a title, or a picture above a title.
+/// It may show a second picture (`onBitmap`) while held down, may be the dialog's default or
+/// cancel button, and fires `clicked` when a press is completed: by the mouse released over
+/// the button, by the space bar (pressed on key-down, released on the next key-up), by a
+/// WM_USER + 99 message, or by a control notification with code 0 (BN_CLICKED, which the
+/// dialog manager sends for Return and Escape).
 class CPBitmapButton : public CPSubPane {
 public:
-    // The gap in pixels between the picture and the title.
+    /// The gap in pixels between the picture and the title.
     static constexpr int Space = 5;
 
     CPBitmapButton();
     std::string className() const override { return "CPBitmapButton"; }
     static host::MethodTable& classMethods();
-    // The base pane's events and `clicked`.
+    /// The base pane's events and `clicked`.
     static EventNames supportedEvents();
 
     int space() const { return Space; }
-    // The host's button font.
+    /// The host's button font.
     std::shared_ptr<host::Font> defaultFont() const override;
 
     // --- Contents and look (no repaint) ----------------------------------------------------
@@ -38,43 +38,43 @@ public:
     const std::shared_ptr<host::Bitmap>& picture() const { return m_picture; }
     const std::shared_ptr<host::Bitmap>& onPicture() const { return m_onPicture; }
     bool pressed() const { return m_pressed; }
-    // The title; the empty text is kept as no title.
+    /// The title; the empty text is kept as no title.
     const std::optional<std::string>& contents() const { return m_title; }
     void contents(const std::optional<std::string>& title);
     const std::shared_ptr<host::Bitmap>& bitmap() const { return m_picture; }
     void bitmap(std::shared_ptr<host::Bitmap> picture) { m_picture = std::move(picture); }
-    // The picture shown while the button is held down.
+    /// The picture shown while the button is held down.
     const std::shared_ptr<host::Bitmap>& onBitmap() const { return m_onPicture; }
     void onBitmap(std::shared_ptr<host::Bitmap> picture) { m_onPicture = std::move(picture); }
-    // The dialog's OK (Return) or Cancel (Escape) button; kept as the `cpStyle` property.
+    /// The dialog's OK (Return) or Cancel (Escape) button; kept as the `cpStyle` property.
     void defaultPushButton();
     void cancelPushButton();
-    // Registers a default push button with its main window, then the base's validate.
+    /// Registers a default push button with its main window, then the base's validate.
     void validate() override;
     host::Point suggestedSize() const override;
 
     // --- Pressing ----------------------------------------------------------------------------
     void press();
-    // Leaves the held-down state and fires `clicked`.
+    /// Leaves the held-down state and fires `clicked`.
     virtual void releaseButton();
     void click();
-    // The held-down look: a sunken border, and the on-picture on the face while it repaints.
+    /// The held-down look: a sunken border, and the on-picture on the face while it repaints.
     virtual void highlight();
-    // The released look: a raised border.
+    /// The released look: a raised border.
     virtual void unHighlight();
 
     // --- Input -------------------------------------------------------------------------------
-    // Tracks the mouse while the button is held: leaving the button shows the released look,
-    // coming back the held-down look; `clicked` fires only when released over the button.
+    /// Tracks the mouse while the button is held: leaving the button shows the released look,
+    /// coming back the held-down look; `clicked` fires only when released over the button.
     void button1Down(host::Point p) override;
     host::Value characterInput(char32_t c) override;
     host::Value wmKeydownWith(host::WParam w, host::LParam l) override;
-    // Any key-up completes a press that is under way (after the key message is answered),
-    // except a press that the mouse still holds.
+    /// Any key-up completes a press that is under way (after the key message is answered),
+    /// except a press that the mouse still holds.
     host::Value wmKeyupWith(host::WParam w, host::LParam l);
-    // A complete click.
+    /// A complete click.
     host::Value wmUser99With(host::WParam w, host::LParam l);
-    // Code 0 (BN_CLICKED) fires `clicked` without any change of the look.
+    /// Code 0 (BN_CLICKED) fires `clicked` without any change of the look.
     void asyncControlEvent(int code) override;
     host::Value wmGetdlgcodeWith(host::WParam w, host::LParam l) override;
     host::Value wmGettextWith(host::WParam size, host::LParam address);
@@ -83,8 +83,8 @@ public:
     void gettingFocus() override;
     void losingFocus() override;
     using CPSubPane::drawFocusRect;
-    // The inverting focus frame around the content: the title, else the picture, else the
-    // face inset by 3 (the frame is drawn one pixel outside that box, within the face).
+    /// The inverting focus frame around the content: the title, else the picture, else the
+    /// face inset by 3 (the frame is drawn one pixel outside that box, within the face).
     virtual void drawFocusRect();
 
     // --- Drawing -------------------------------------------------------------------------
@@ -97,11 +97,11 @@ public:
     Names styles() const override;
     Names mutationTypes() const override;
     Names mutationExceptions() const override;
-    // Takes the other pane's `bitmap` and `onBitmap` when it answers them.
+    /// Takes the other pane's `bitmap` and `onBitmap` when it answers them.
     void mutateSpecificsFrom(host::Object& other) override;
-    // The pictures and the `cpStyle` property (an absent style included).
+    /// The pictures and the `cpStyle` property (an absent style included).
     void copySpecificsTo(CPSubPane& other) const override;
-    // `bitmap:` and `onBitmap:` for pictures that have a name in CPBitmapDict.
+    /// `bitmap:` and `onBitmap:` for pictures that have a name in CPBitmapDict.
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
     bool changesSize() const override { return true; }
     bool isGroupable() const override { return true; }
@@ -110,24 +110,24 @@ public:
 protected:
     const host::MethodTable& methods() const override { return classMethods(); }
 
-    // The picture on the face now: the on-picture while `highlight` repaints the face, else
-    // `picture`. Toggles show their on-picture while selected.
+    /// The picture on the face now: the on-picture while `highlight` repaints the face, else
+    /// `picture`. Toggles show their on-picture while selected.
     virtual std::shared_ptr<host::Bitmap> shownPicture() const;
-    // The title's extent as drawn: its width without the mnemonic marker, the font's height.
+    /// The title's extent as drawn: its width without the mnemonic marker, the font's height.
     host::Point titleExtent() const;
-    // Sunken ("in") or raised ("out") border on the pane, drawn at once.
+    /// Sunken ("in") or raised ("out") border on the pane, drawn at once.
     void drawButtonBorder(const std::string& style);
     void pressed(bool on) { m_pressed = on; }
 
 private:
-    // Where the content goes, in pane coordinates.
+    /// Where the content goes, in pane coordinates.
     struct ContentLayout {
         std::optional<host::Point> pictureAt;
         std::optional<host::Rectangle> titleBox;
     };
     ContentLayout contentLayout(const std::shared_ptr<host::Bitmap>& shown) const;
-    // Follows the mouse until the buttons are up, showing the held-down look while the
-    // pointer is over the button; answers whether it was released there.
+    /// Follows the mouse until the buttons are up, showing the held-down look while the
+    /// pointer is over the button; answers whether it was released there.
     bool trackPress();
     host::Rectangle face() const;
 
@@ -136,7 +136,7 @@ private:
     std::shared_ptr<host::Bitmap> m_onPicture;
     bool m_pressed = false;
     bool m_showingOnPicture = false;
-    // True while button1Down tracks the mouse: key-ups do not complete that press.
+    /// True while button1Down tracks the mouse: key-ups do not complete that press.
     bool m_trackingMouse = false;
 };
 

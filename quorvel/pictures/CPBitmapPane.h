@@ -12,10 +12,10 @@ class Bitmap;
 
 namespace quorvel {
 
-// Shows one bitmap on its parent's background, at its own size in the top-left corner
-// (`fixedSize`, also when no placement is set) or stretched to fill the pane
-// (`stretchToFit`, the aspect ratio is not kept). A monochrome bitmap takes the pane's
-// colours. It takes no focus and no input: mouse hits fall through it.
+/// Shows one bitmap on its parent's background, at its own size in the top-left corner
+/// (`fixedSize`, also when no placement is set) or stretched to fill the pane
+/// (`stretchToFit`, the aspect ratio is not kept). A monochrome bitmap takes the pane's
+/// colours. It takes no focus and no input: mouse hits fall through it.
 class CPBitmapPane : public CPSubPane {
 public:
     CPBitmapPane();
@@ -23,11 +23,11 @@ public:
     static host::MethodTable& classMethods();
     static EventNames supportedEvents() { return CPSubPane::supportedEvents(); }
 
-    // The picture. Without one, the first paint takes the dictionary's first bitmap and keeps
-    // it. Setting it repaints the whole pane when the window exists.
+    /// The picture. Without one, the first paint takes the dictionary's first bitmap and keeps
+    /// it. Setting it repaints the whole pane when the window exists.
     const std::shared_ptr<host::Bitmap>& contents() const { return m_contents; }
     void contents(std::shared_ptr<host::Bitmap> picture);
-    // The placement, "fixedSize" or "stretchToFit", or absent. No repaint.
+    /// The placement, "fixedSize" or "stretchToFit", or absent. No repaint.
     host::Value cpStyle() const override;
     void cpStyle(std::optional<std::string> placement) { m_cpStyle = std::move(placement); }
     void fixedSize() { cpStyle("fixedSize"); }
@@ -35,17 +35,17 @@ public:
     bool isStretched() const { return m_cpStyle == "stretchToFit"; }
 
     void displayWithInRect(host::Pen& pen, const host::Rectangle& r) override;
-    // The bitmap's extent, or 50 by 50 without one.
+    /// The bitmap's extent, or 50 by 50 without one.
     host::Point suggestedSize() const override;
-    // True exactly for a monochrome bitmap: only then do the pane's colours show.
+    /// True exactly for a monochrome bitmap: only then do the pane's colours show.
     bool usesColor() const override;
 
     host::Value wmNchittestWith(host::WParam w, host::LParam l) override;
-    // Absent: the window's default background erase runs.
+    /// Absent: the window's default background erase runs.
     host::Value wmErasebkgndWith(host::WParam w, host::LParam l) override;
 
-    // Builder protocol: the picture and the placement are copied; only the picture is
-    // written, and only when it has a name in CPBitmapDict.
+    /// Builder protocol: the picture and the placement are copied; only the picture is
+    /// written, and only when it has a name in CPBitmapDict.
     std::optional<std::string> attributeEditorName() const override { return "DXBitmapPicker"; }
     Names styles() const override { return {"fixedSize", "stretchToFit"}; }
     Names mutationTypes() const override;

@@ -4,9 +4,9 @@
 
 namespace quorvel {
 
-// A bitmap button that stays in or out: every completed click (mouse, space bar,
-// WM_USER + 99) flips its value and fires `clicked`. Selected, it shows its on-picture, or
-// without one its face inverted. Setting the value by program fires nothing.
+/// A bitmap button that stays in or out: every completed click (mouse, space bar,
+/// WM_USER + 99) flips its value and fires `clicked`. Selected, it shows its on-picture, or
+/// without one its face inverted. Setting the value by program fires nothing.
 class CPBitmapToggle : public CPBitmapButton {
 public:
     CPBitmapToggle();
@@ -15,11 +15,11 @@ public:
 
     bool value() const { return m_value; }
     bool selection() const { return m_value; }
-    // Stores the value and repaints at once when the window exists; no event.
+    /// Stores the value and repaints at once when the window exists; no event.
     virtual void selection(bool on);
 
     void releaseButton() override;
-    // Only the border changes while the toggle is held; the face keeps its picture.
+    /// Only the border changes while the toggle is held; the face keeps its picture.
     void highlight() override;
     void unHighlight() override;
 
@@ -30,7 +30,7 @@ protected:
     const host::MethodTable& methods() const override { return classMethods(); }
     std::shared_ptr<host::Bitmap> shownPicture() const override;
     void value(bool on) { m_value = on; }
-    // The window exists and the pane has its graphics tool.
+    /// The window exists and the pane has its graphics tool.
     bool canDrawNow() const;
 
 private:

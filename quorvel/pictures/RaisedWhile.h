@@ -2,8 +2,8 @@
 
 namespace quorvel {
 
-// Sets a flag for as long as it lives, and clears it when it goes (also when an exception
-// passes): "the mouse is being tracked", "the on-picture is being shown".
+/// Sets a flag for as long as it lives, and clears it when it goes (also when an exception
+/// passes): "the mouse is being tracked", "the on-picture is being shown".
 class RaisedWhile {
 public:
     explicit RaisedWhile(bool& flag) : m_flag(flag) { m_flag = true; }

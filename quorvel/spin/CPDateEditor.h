@@ -10,19 +10,19 @@
 
 namespace quorvel {
 
-// A spin editor for a calendar date: day, month and year fields with a separator between
-// them, in the order of `format` (dmy, mdy, or year-month-day for any other name).
-//
-// Stepping carries: the day past the month's end goes to 1 and steps the month, the month
-// past 12 goes to 1 and steps the year, and back the same way; a year of 99 steps up to 0 and
-// 0 down to 99 (two-digit years wrap within their century). The day and month fields have
-// no bounds of their own: reading `contents` clamps the month into 1 to 12 and the day into
-// the month's length, and every step and completed entry reads it.
+/// A spin editor for a calendar date: day, month and year fields with a separator between
+/// them, in the order of `format` (dmy, mdy, or year-month-day for any other name).
+///
+/// Stepping carries: the day past the month's end goes to 1 and steps the month, the month
+/// past 12 goes to 1 and steps the year, and back the same way; a year of 99 steps up to 0 and
+/// 0 down to 99 (two-digit years wrap within their century). The day and month fields have
+/// no bounds of their own: reading `contents` clamps the month into 1 to 12 and the day into
+/// the month's length, and every step and completed entry reads it.
 class CPDateEditor : public CPSpinEditor {
 public:
     CPDateEditor();
     std::string className() const override { return "CPDateEditor"; }
-    // The settings the builder text writes, by name (reader and writer each).
+    /// The settings the builder text writes, by name (reader and writer each).
     static host::MethodTable& classMethods();
 
     const std::shared_ptr<SpinField>& dayField() const { return m_dayField; }
@@ -31,16 +31,16 @@ public:
 
     // --- Settings ----------------------------------------------------------------------------
     const std::string& format() const { return m_format; }
-    // Lower-cases the name, rebuilds the fields in its order (the first part becomes current)
-    // and, while the window exists, lays out and repaints.
+    /// Lower-cases the name, rebuilds the fields in its order (the first part becomes current)
+    /// and, while the window exists, lays out and repaints.
     void format(const std::string& name);
-    // Rebuilds `fields` in the order of the format; the parts keep their values, the
-    // separators are new.
+    /// Rebuilds `fields` in the order of the format; the parts keep their values, the
+    /// separators are new.
     void addFields(const std::string& format);
     const std::string& separator() const { return m_separator; }
-    // Shows the text in both separator fields (and lays out again while the window exists).
+    /// Shows the text in both separator fields (and lays out again while the window exists).
     void separator(const std::string& text);
-    // Four-digit years (the year field is 4 wide, else 2).
+    /// Four-digit years (the year field is 4 wide, else 2).
     bool century() const;
     void century(bool on);
     bool dayLeadingZero() const { return m_dayField->showLeadingZeros(); }
@@ -49,16 +49,16 @@ public:
     void monthLeadingZero(bool on);
 
     // --- Value -------------------------------------------------------------------------------
-    // Each clamps its field (day into the month's length, month into 1 to 12) and answers it.
+    /// Each clamps its field (day into the month's length, month into 1 to 12) and answers it.
     int day();
     int month();
-    // The year field's value, as the host's dates take it.
+    /// The year field's value, as the host's dates take it.
     int year() const;
-    // Days of `month` in the year field's year.
+    /// Days of `month` in the year field's year.
     int lastDayInMonth();
-    // The date of the fields (clamping day and month).
+    /// The date of the fields (clamping day and month).
     host::Date contents();
-    // Shows the date; absent does nothing. No event.
+    /// Shows the date; absent does nothing. No event.
     void contents(const std::optional<host::Date>& date);
 
     void increment() override;
@@ -83,7 +83,7 @@ public:
 protected:
     const host::MethodTable& methods() const override { return classMethods(); }
     void checkContents() override { contents(); }
-    // A character ends with valueChanged only when no part is left in an entry.
+    /// A character ends with valueChanged only when no part is left in an entry.
     bool entryInProgress() const override;
 
 private:

@@ -8,12 +8,12 @@
 
 namespace quorvel::host {
 
-// The posted input events still waiting in the pump, oldest first. A pane looks here for a
-// pending call before acting (a double click already queued behind a selection change).
+/// The posted input events still waiting in the pump, oldest first. A pane looks here for a
+/// pending call before acting (a double click already queued behind a selection change).
 class CurrentEvents {
 public:
     static std::vector<std::shared_ptr<InputEvent>> entries();
-    // The first waiting entry the predicate accepts, or nullptr.
+    /// The first waiting entry the predicate accepts, or nullptr.
     static std::shared_ptr<InputEvent> detect(const std::function<bool(const InputEvent&)>& test);
     static bool isEmpty();
     static std::size_t size();
