@@ -28,7 +28,9 @@ public:
     // --- Operations the panes use ---------------------------------------------------------
     /// The framework object of a handle, or nullptr.
     static Window* findWindow(WindowHandle h);
+    /// Whether the key was down as of the input message being processed (GetKeyState).
     static bool isKeyDown(int virtualKey);
+    /// Whether the key is down now, whatever message is being processed (GetAsyncKeyState).
     static bool isAsyncKeyDown(int virtualKey);
     /// A nested input loop: takes one thing at a time as `run` does and, after each input
     /// message or posted input event, asks `done`; returns when it answers true.
@@ -37,10 +39,15 @@ public:
     static std::int64_t millisecondClockValue();
 
     // --- Running --------------------------------------------------------------------------
+    /// The input of the current display: headless, the script of timestamped presses, moves,
+    /// releases and keys that tests and examples fill.
     static InputScript& script();
+    /// Takes everything ready, in the pump's order, until the input is used up and nothing is
+    /// ready; pending timers wait for the next run.
     static void run();
     /// Runs everything due up to `time` and leaves the clock at `time`.
     static void runUntil(std::int64_t time);
+    /// `runUntil` the clock's present value plus `milliseconds`.
     static void runFor(std::int64_t milliseconds);
     /// Runs one ready thing; false when nothing is ready now.
     static bool processNext();
@@ -48,12 +55,16 @@ public:
     static int depth();
 
     // --- Clock ----------------------------------------------------------------------------
+    /// The clock of the current host context (virtual headless, real in a window).
     static Clock& clock();
     /// The clock when it is virtual, else nullptr.
     static VirtualClock* virtualClock();
+    /// Replaces the current host context's clock; timers keep their due times.
     static void useClock(std::unique_ptr<Clock> clock);
     /// Virtual milliseconds a nested loop may run on timers alone once the script has ended.
     static std::int64_t idleLimit();
+    /// Sets how many virtual milliseconds a nested loop may run on timers alone once the script
+    /// has ended, before it raises HostError.
     static void idleLimit(std::int64_t milliseconds);
 
     // --- Queues ---------------------------------------------------------------------------
@@ -61,6 +72,7 @@ public:
     static bool postMessage(WindowHandle h, int message, WParam w, LParam l);
     /// Queues a posted input event; a mouse-move event replaces the receiver's waiting one.
     static void postInputEvent(std::shared_ptr<InputEvent> event);
+    /// The posted input events still waiting, oldest first.
     static std::vector<std::shared_ptr<InputEvent>> pendingInputEvents();
     /// Forgets what waits for a window (it is being destroyed).
     static void dropQueuedFor(WindowHandle h);
@@ -68,8 +80,11 @@ public:
     // --- Key state and pointer ------------------------------------------------------------
     /// GetKeyState: 0x8000 when down (as of the current message), bit 0 the toggle.
     static int keyState(int virtualKey);
+    /// GetAsyncKeyState: 0x8000 when the key is down now.
     static int asyncKeyState(int virtualKey);
+    /// The cursor's position on the screen.
     static Point cursorPosition();
+    /// Moves the cursor to a point on the screen (no mouse message follows).
     static void cursorPosition(Point screen);
 };
 

@@ -6,8 +6,11 @@ namespace quorvel::host {
 /// that a pane rang it.
 class Terminal {
 public:
+    /// Rings the bell: headless nothing sounds, the ring is counted.
     static void bell();
+    /// How often the bell rang since the count was last reset.
     static int bellCount();
+    /// Sets the bell count back to 0.
     static void resetBellCount();
 };
 
