@@ -18,13 +18,18 @@ class Surface;
 class MainWindow : public Window {
 public:
     MainWindow();
+    /// The class's name as the host knows it.
     std::string className() const override { return "MainWindow"; }
+    /// MainWindow's operations by name.
     static MethodTable& classMethods();
 
+    /// The window's title.
     const std::string& label() const { return m_label; }
+    /// Sets the window's title (the native window's text while it is open).
     void label(const std::string& text);
     /// The window's rectangle on the screen (its surface has this extent).
     const Rectangle& frame() const { return m_frame; }
+    /// Sets the window's rectangle on the screen; an open window moves and resizes.
     void frame(const Rectangle& r);
 
     int defaultStyle() const override { return WS_POPUP | WS_VISIBLE; }
@@ -35,9 +40,11 @@ public:
 
     /// The button that Return presses when the focus is not on a push button.
     void defaultPushButton(Window* button);
+    /// The default push button, or nullptr when none is set or it has closed.
     Window* defaultPushButton() const;
     /// Whether the dialog manager handles this window's keys (true by default).
     bool isDialog() const { return m_isDialog; }
+    /// Switches the dialog manager's handling of the window's keys on or off.
     void isDialog(bool on) { m_isDialog = on; }
     bool handlesDialogKeys() const override { return m_isDialog; }
     MainWindow* asMainWindow() override { return this; }
@@ -51,6 +58,7 @@ public:
     Value defIdWith(WParam w, LParam l);
 
 protected:
+    /// The class's table of operations by name.
     const MethodTable& methods() const override { return classMethods(); }
 
 private:
