@@ -14,6 +14,7 @@ namespace quorvel {
 /// bits, a character that starts no token. The text must outlive the lexer.
 class BuilderTextLexer {
 public:
+    /// A lexer over `text`, which must outlive it; the first token is read on demand.
     explicit BuilderTextLexer(std::string_view text);
 
     /// The next token, without taking it.

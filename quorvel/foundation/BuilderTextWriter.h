@@ -30,6 +30,7 @@ class CPSubPane;
 ///  - a collection spans several lines (see `collection`).
 class BuilderTextWriter {
 public:
+    /// A writer of settings to `stream`, each message line starting with `indent`.
     BuilderTextWriter(std::ostream& stream, std::string indent);
 
     /// The whole text that recreates a pane, as the builder writes it: the creation expression
@@ -38,6 +39,7 @@ public:
     /// it back.
     static std::string paneText(const CPSubPane& pane, const std::string& indent = "    ");
 
+    /// The text each message line starts with.
     const std::string& indent() const { return m_indent; }
 
     /// ";", line break, indent, message.
@@ -50,15 +52,17 @@ public:
     bool bitmapMessage(std::string_view prefix, const std::shared_ptr<host::Bitmap>& bitmap,
                        std::string_view suffix = {});
 
-    // The collection form, for a keyword such as "fields: ":
-    //   <indent>fields: (
-    //   <indent>    OrderedCollection new
-    //   <indent>    addLast: (
-    //   ...element text, written by `element` with the indent <indent> + 8 spaces...
-    //   <indent>    );
-    //   <indent>    yourself
-    //   <indent>)
+    /// Writes one element of a collection to the stream, each of its lines starting with
+    /// the indent given.
     using ElementWriter = std::function<void(std::ostream& stream, const std::string& indent)>;
+    /// The collection form, for a keyword such as "fields: ":
+    ///   \<indent>fields: (
+    ///   \<indent>    OrderedCollection new
+    ///   \<indent>    addLast: (
+    ///   ...element text, written by `element` with the indent \<indent> + 8 spaces...
+    ///   \<indent>    );
+    ///   \<indent>    yourself
+    ///   \<indent>)
     void collection(std::string_view keyword, std::string_view addSelector,
                     const std::vector<ElementWriter>& elements);
 
@@ -74,15 +78,20 @@ public:
     void literalCollection(std::string_view keyword, std::string_view addSelector,
                            const std::vector<std::string>& literals);
 
-    /// Source-text forms of single values.
+    /// The source text of a number: its decimal digits.
     static std::string literal(long long number);
+    /// The source text of a flag: true or false.
     static std::string literal(bool flag);
+    /// A text as a quoted literal, its quotes doubled: 'it''s'.
     static std::string quotedText(const std::string& text);
+    /// A name as a literal: \#name.
     static std::string symbol(const std::string& name);
     /// A literal array on one line: "#( 'Monday' 'Tuesday' )", each element in its quoted
     /// form (texts quoted, other values printed) followed by a space.
     static std::string literalArray(const std::vector<host::Value>& elements);
+    /// (ColorConstants at: 'Name') for a colour that has a name there, else absent.
     static std::optional<std::string> colorLiteral(host::Color color);
+    /// (CPBitmapDict at: 'name') for a bitmap that has a name there, else absent.
     static std::optional<std::string> bitmapLiteral(const std::shared_ptr<host::Bitmap>& bitmap);
 
 private:

@@ -20,10 +20,16 @@ namespace quorvel {
 /// `CPSubPane initDLL` runs the same steps with its own version text and colour value.
 class QuorvelLibrary {
 public:
+    /// The version text that `load` sets as QuorvelVersion.
     static constexpr const char* LoadVersion = "Quorvel Win32 1.10";
+    /// The value `load` puts into ColorConstants as ClrChiseledgray.
     static constexpr host::Color LoadChiseledGray = -1;
+    /// The version text that `CPSubPane initDLL` sets.
     static constexpr const char* InitDllVersion = "Quorvel Win32 1.2.0D";
-    static constexpr host::Color InitDllChiseledGray = 14737632;  // red, green, blue 224
+    /// The value `CPSubPane initDLL` puts into ColorConstants as ClrChiseledgray (red, green,
+    /// blue 224).
+    static constexpr host::Color InitDllChiseledGray = 14737632;
+    /// The marker of the default handlers the start-up adds to the host's Window class.
     static constexpr const char* HandlerMarker = "addedByVelk";
 
     /// The load-time start-up routine. A bitmap file that cannot be read does not stop the
