@@ -9,6 +9,7 @@ namespace quorvel {
 class CP3DCheckBox : public CPHorizontalPictureButton {
 public:
     CP3DCheckBox();
+    /// "CP3DCheckBox": the class's name as the host and the builder know it.
     std::string className() const override { return "CP3DCheckBox"; }
 
     std::optional<std::string> attributeEditorName() const override { return std::nullopt; }

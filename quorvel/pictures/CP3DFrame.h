@@ -18,7 +18,10 @@ namespace quorvel {
 class CP3DFrame : public CPSubPane {
 public:
     CP3DFrame();
+    /// "CP3DFrame": the class's name as the host and the builder know it.
     std::string className() const override { return "CP3DFrame"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     static EventNames supportedEvents() { return CPSubPane::supportedEvents(); }
 
@@ -57,6 +60,7 @@ public:
     bool generateTabStopsAndGroups() const override { return true; }
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

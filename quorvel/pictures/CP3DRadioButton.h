@@ -12,7 +12,10 @@ namespace quorvel {
 class CP3DRadioButton : public CPHorizontalPictureButton {
 public:
     CP3DRadioButton();
+    /// "CP3DRadioButton": the class's name as the host and the builder know it.
     std::string className() const override { return "CP3DRadioButton"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
 
     bool isRadio() const override { return true; }
@@ -43,6 +46,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream&, const std::string&) const override {}
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

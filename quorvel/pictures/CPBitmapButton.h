@@ -24,7 +24,10 @@ public:
     static constexpr int Space = 5;
 
     CPBitmapButton();
+    /// "CPBitmapButton": the class's name as the host and the builder know it.
     std::string className() const override { return "CPBitmapButton"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     /// The base pane's events and `clicked`.
     static EventNames supportedEvents();
@@ -108,6 +111,7 @@ public:
     bool usesTitle() const override { return true; }
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
     /// The picture on the face now: the on-picture while `highlight` repaints the face, else

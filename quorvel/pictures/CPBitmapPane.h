@@ -19,7 +19,10 @@ namespace quorvel {
 class CPBitmapPane : public CPSubPane {
 public:
     CPBitmapPane();
+    /// "CPBitmapPane": the class's name as the host and the builder know it.
     std::string className() const override { return "CPBitmapPane"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     static EventNames supportedEvents() { return CPSubPane::supportedEvents(); }
 
@@ -60,6 +63,7 @@ public:
     bool usesTitle() const override { return false; }
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

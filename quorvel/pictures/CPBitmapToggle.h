@@ -10,7 +10,10 @@ namespace quorvel {
 class CPBitmapToggle : public CPBitmapButton {
 public:
     CPBitmapToggle();
+    /// "CPBitmapToggle": the class's name as the host and the builder know it.
     std::string className() const override { return "CPBitmapToggle"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
 
     bool value() const { return m_value; }
@@ -27,6 +30,7 @@ public:
                                    const host::Rectangle& clip) override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     std::shared_ptr<host::Bitmap> shownPicture() const override;
     void value(bool on) { m_value = on; }

@@ -10,7 +10,10 @@ namespace quorvel {
 class CPHorizontalPictureButton : public CPBitmapToggle {
 public:
     CPHorizontalPictureButton();
+    /// "CPHorizontalPictureButton": the class's name as the host and the builder know it.
     std::string className() const override { return "CPHorizontalPictureButton"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
 
     /// System colour 5 (COLOR_WINDOW): at this colour the button takes its parent's.
@@ -44,6 +47,7 @@ public:
     Names styles() const override { return {"defaultStyle"}; }
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     /// Redraws the state picture at once on the pane.
     void redrawPicture();

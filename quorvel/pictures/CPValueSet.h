@@ -27,7 +27,10 @@ public:
     using Cells = std::vector<Column>;
 
     CPValueSet();
+    /// "CPValueSet": the class's name as the host and the builder know it.
     std::string className() const override { return "CPValueSet"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     /// The base pane's events, `select` and `doubleClickSelect`.
     static EventNames supportedEvents();
@@ -107,6 +110,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

@@ -21,6 +21,7 @@ namespace quorvel {
 class CPDateEditor : public CPSpinEditor {
 public:
     CPDateEditor();
+    /// "CPDateEditor": the class's name as the host and the builder know it.
     std::string className() const override { return "CPDateEditor"; }
     /// The settings the builder text writes, by name (reader and writer each).
     static host::MethodTable& classMethods();
@@ -81,6 +82,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     void checkContents() override { contents(); }
     /// A character ends with valueChanged only when no part is left in an entry.

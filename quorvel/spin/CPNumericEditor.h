@@ -16,7 +16,10 @@ namespace quorvel {
 class CPNumericEditor : public CPSpinEditor {
 public:
     CPNumericEditor();
+    /// "CPNumericEditor": the class's name as the host and the builder know it.
     std::string className() const override { return "CPNumericEditor"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
 
     /// The field's value. While the entry holds only a minus sign: 0 brought into the bounds
@@ -38,6 +41,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 };
 

@@ -16,7 +16,10 @@ namespace quorvel {
 class CPSpinButton : public CPSpinEditor {
 public:
     CPSpinButton();
+    /// "CPSpinButton": the class's name as the host and the builder know it.
     std::string className() const override { return "CPSpinButton"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     /// getContents, getPopupMenu and select.
     static EventNames supportedEvents();
@@ -62,6 +65,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     void fireValueChanged() override;
 

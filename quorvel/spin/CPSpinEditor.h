@@ -33,7 +33,10 @@ public:
 
     CPSpinEditor();
     ~CPSpinEditor() override;
+    /// "CPSpinEditor": the class's name as the host and the builder know it.
     std::string className() const override { return "CPSpinEditor"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     /// The base pane's events and valueChanged.
     static EventNames supportedEvents();
@@ -98,6 +101,7 @@ public:
     Names mutationExceptions() const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
     /// Computes `contents` for its side effect: the date and time editors clamp their parts

@@ -21,6 +21,7 @@ namespace quorvel {
 class CPTimeEditor : public CPSpinEditor {
 public:
     CPTimeEditor();
+    /// "CPTimeEditor": the class's name as the host and the builder know it.
     std::string className() const override { return "CPTimeEditor"; }
     /// The settings the builder text writes, by name (reader and writer each).
     static host::MethodTable& classMethods();
@@ -73,6 +74,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     void checkContents() override { contents(); }
 

@@ -11,6 +11,7 @@ namespace quorvel {
 /// full turn. The picture is composed off screen and copied in one step, so it never flickers.
 class CPCircularGauge : public CPGauge {
 public:
+    /// "CPCircularGauge": the class's name as the host and the builder know it.
     std::string className() const override { return "CPCircularGauge"; }
 
     /// The window background colour (system colour 5).

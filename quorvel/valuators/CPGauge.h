@@ -17,7 +17,10 @@ class Pen;
 class CPGauge : public CPValuator {
 public:
     CPGauge() = default;
+    /// "CPGauge": the class's name as the host and the builder know it.
     std::string className() const override { return "CPGauge"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
 
     void initialize() override;
@@ -46,6 +49,7 @@ public:
                                       const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     /// The bars' frame: a black outline and a sunken border on `outer`. Answers the inner
     /// area the bar fills, `outer` inset by 2.

@@ -11,6 +11,7 @@ namespace quorvel {
 /// as the track and carries a vertical groove.
 class CPHorizontalSlider : public CPSlider {
 public:
+    /// "CPHorizontalSlider": the class's name as the host and the builder know it.
     std::string className() const override { return "CPHorizontalSlider"; }
 
     /// (2 + ((value - min) * travel) // (max - min), 2); (2, 2) when max = min.

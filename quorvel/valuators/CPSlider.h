@@ -30,6 +30,7 @@ public:
 
     CPSlider() = default;
     ~CPSlider() override;
+    /// "CPSlider": the class's name as the host and the builder know it.
     std::string className() const override { return "CPSlider"; }
     static EventNames supportedEvents();
 

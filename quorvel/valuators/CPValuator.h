@@ -27,7 +27,10 @@ public:
     static constexpr int DefaultMax = 10;
 
     CPValuator() = default;
+    /// "CPValuator": the class's name as the host and the builder know it.
     std::string className() const override { return "CPValuator"; }
+    /// The class's operations by name (its settings for the builder text), based on its
+    /// superclass's table.
     static host::MethodTable& classMethods();
     static EventNames supportedEvents();
 
@@ -94,6 +97,7 @@ public:
                                       const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     /// Stores the value as it is: no clamping, no repaint, no event (a slider's drag keeps the
     /// value in step with the thumb this way).

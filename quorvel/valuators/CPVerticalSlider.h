@@ -11,6 +11,7 @@ namespace quorvel {
 /// as the track and carries a horizontal groove.
 class CPVerticalSlider : public CPSlider {
 public:
+    /// "CPVerticalSlider": the class's name as the host and the builder know it.
     std::string className() const override { return "CPVerticalSlider"; }
 
     /// (2, height - 2 - d - thumb height) with d = ((value - min) * travel) // (max - min), so
