@@ -26,11 +26,15 @@ public:
     /// The settings the builder text writes, by name (reader and writer each).
     static host::MethodTable& classMethods();
 
+    /// The day's field.
     const std::shared_ptr<SpinField>& dayField() const { return m_dayField; }
+    /// The month's field.
     const std::shared_ptr<SpinField>& monthField() const { return m_monthField; }
+    /// The year's field.
     const std::shared_ptr<SpinField>& yearField() const { return m_yearField; }
 
     // --- Settings ----------------------------------------------------------------------------
+    /// The order of the parts: dmy, mdy, or year-month-day for any other name.
     const std::string& format() const { return m_format; }
     /// Lower-cases the name, rebuilds the fields in its order (the first part becomes current)
     /// and, while the window exists, lays out and repaints.
@@ -38,20 +42,27 @@ public:
     /// Rebuilds `fields` in the order of the format; the parts keep their values, the
     /// separators are new.
     void addFields(const std::string& format);
+    /// The text between the parts.
     const std::string& separator() const { return m_separator; }
     /// Shows the text in both separator fields (and lays out again while the window exists).
     void separator(const std::string& text);
     /// Four-digit years (the year field is 4 wide, else 2).
     bool century() const;
+    /// Uses four-digit years (or two) and lays out again while the window exists.
     void century(bool on);
+    /// Whether the day shows a leading zero below 10.
     bool dayLeadingZero() const { return m_dayField->showLeadingZeros(); }
+    /// Shows the day with a leading zero below 10 (or not).
     void dayLeadingZero(bool on);
+    /// Whether the month shows a leading zero below 10.
     bool monthLeadingZero() const { return m_monthField->showLeadingZeros(); }
+    /// Shows the month with a leading zero below 10 (or not).
     void monthLeadingZero(bool on);
 
     // --- Value -------------------------------------------------------------------------------
     /// Each clamps its field (day into the month's length, month into 1 to 12) and answers it.
     int day();
+    /// The month field clamped into 1 to 12.
     int month();
     /// The year field's value, as the host's dates take it.
     int year() const;
@@ -63,17 +74,27 @@ public:
     void contents(const std::optional<host::Date>& date);
 
     void increment() override;
+    /// Steps the current part down, carrying into the other parts (see the class comment).
     void decrement() override;
+    /// One day later, carrying into the month and the year.
     void incrementDay();
+    /// One day earlier, carrying into the month and the year.
     void decrementDay();
+    /// One month later, carrying into the year; the day is clamped into the month when the date
+    /// is next read.
     void incrementMonth();
+    /// One month earlier, carrying into the year; the day is clamped into the month when the
+    /// date is next read.
     void decrementMonth();
+    /// One year later (two-digit years wrap from 99 to 0).
     void incrementYear();
+    /// One year earlier (two-digit years wrap from 0 to 99).
     void decrementYear();
 
     // --- Builder protocol ----------------------------------------------------------------------
     host::Point suggestedSize() const override;
     host::Point minSize() const override { return suggestedSize(); }
+    /// The largest size the builder allows: (30000, height of `suggestedSize`).
     host::Point maxSize() const override;
     bool changesSize() const override { return true; }
     std::optional<std::string> attributeEditorName() const override { return "DXDateEditorEditor"; }

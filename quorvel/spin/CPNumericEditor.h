@@ -25,8 +25,11 @@ public:
     /// The field's value. While the entry holds only a minus sign: 0 brought into the bounds
     /// (an absent bound counting as 0).
     std::int64_t contents() const;
+    /// Shows the number, clamped into the bounds when it is drawn; no event.
     void contents(std::int64_t v);
+    /// The number shown (`contents`).
     std::int64_t value() const { return contents(); }
+    /// Shows the number (`contents:`); no event.
     void value(std::int64_t v) { contents(v); }
 
     host::Value characterInput(char32_t ch) override;

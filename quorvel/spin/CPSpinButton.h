@@ -49,8 +49,11 @@ public:
 
     /// `left`, `right` or `center`; HostError "Invalid Justification" for another name.
     void justification(const std::string& name);
+    /// Style `leftJustified`: the text sits at the left.
     void leftJustified() { justification("left"); }
+    /// Style `rightJustified`: the text sits at the right.
     void rightJustified() { justification("right"); }
+    /// Style `centered`: the text is centred.
     void centered() { justification("center"); }
     /// The name leftJustified, rightJustified or centered, from the field's justification
     /// (absent counts as left); HostError "Invalid Justification" for a field given another

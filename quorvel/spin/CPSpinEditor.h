@@ -28,7 +28,9 @@ namespace quorvel {
 /// button make theirs, and a caller may give any list with `fields:`.
 class CPSpinEditor : public CPSubPane {
 public:
+    /// The editor's fields, left to right.
     using Fields = std::vector<std::shared_ptr<SpinField>>;
+    /// A bound of a numeric field: absent for none.
     using Bound = std::optional<std::int64_t>;
 
     CPSpinEditor();
@@ -42,6 +44,7 @@ public:
     static EventNames supportedEvents();
 
     // --- Fields ------------------------------------------------------------------------------
+    /// The fields, left to right, static separators included.
     const Fields& fields() const { return m_fields; }
     /// Stores the list (each field's parent becomes this editor); the first editable field
     /// becomes current.
@@ -51,23 +54,32 @@ public:
 
     /// The current field's value and bounds. Setting the value fires no event.
     host::Value contents() const;
+    /// Sets the current field's value (a number, or a choice's index) and redraws it. No event;
+    /// nothing without a current field.
     void contents(const host::Value& v);
+    /// The current field's smallest value (absent for none, or without a current field).
     Bound min() const;
+    /// Sets the current field's smallest value.
     void min(Bound v);
+    /// The current field's largest value (absent for none, or without a current field).
     Bound max() const;
+    /// Sets the current field's largest value.
     void max(Bound v);
 
     /// Step the current field; the date and time editors carry into the other parts.
     virtual void increment();
+    /// Steps the current field down (see `increment`).
     virtual void decrement();
     /// A hook run by name; nothing here (the spin button reports a selection).
     virtual void valueChanged() {}
 
     // --- Geometry ----------------------------------------------------------------------------
+    /// The width in pixels of the arrow buttons at the right end.
     static constexpr int buttonWidth() { return 17; }
     /// Upper arrow (W - 17, 0) to (W, H // 2 + 1); lower arrow (W - 17, H // 2 - 1) to (W, H):
     /// they share two rows, where a press counts as the lower arrow.
     host::Rectangle incrementRect() const;
+    /// The lower arrow's rectangle (see `incrementRect`).
     host::Rectangle decrementRect() const;
     /// Where the fields are laid out: (4, 6) to (W - 21, H - 5).
     host::Rectangle fieldRect() const;
@@ -78,17 +90,25 @@ public:
                                    const host::Rectangle& clip) override;
 
     // --- Input ---------------------------------------------------------------------------------
+    /// A press on an editable field makes it current; the pane takes the focus; a press on an
+    /// arrow steps the current field and repeats while held (`buttonPushedInRectMethod`).
     void button1Down(host::Point p) override;
+    /// A double click acts as a press, so quick clicks on an arrow step once each.
     void button1DoubleClick(host::Point p) override { button1Down(p); }
     // Auto-repeat while an arrow is held, `method` being `increment` or `decrement`: press
     // and repeat (host::PressRepeater) with the pointer inside `r` as the part. Every step
     // calls the operation (virtual, so a subclass's step runs) and fires valueChanged.
+    /// A step operation of the editor (`increment` or `decrement`).
     using Step = void (CPSpinEditor::*)();
+    /// Auto-repeat while an arrow is held: the step at once, again after 300 ms and then every
+    /// 50 ms while the pointer stays inside `r` (host::PressRepeater); every step calls
+    /// `method` (virtual, so a subclass's step runs) and fires valueChanged.
     void buttonPushedInRectMethod(const host::Rectangle& r, Step method);
     host::Value characterInput(char32_t ch) override;
     host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
     /// Move to the nearest editable field after / before the current one; nothing at the end.
     void shiftLeft();
+    /// Moves to the nearest editable field after the current one; nothing at the end.
     void shiftRight();
     void gettingFocus() override;
     void losingFocus() override;
@@ -96,6 +116,7 @@ public:
     // --- Builder protocol ----------------------------------------------------------------------
     host::Point suggestedSize() const override;
     host::Point minSize() const override;
+    /// The largest size the builder allows: (30000, font height + 8).
     virtual host::Point maxSize() const;
     Names mutationTypes() const override;
     Names mutationExceptions() const override;
@@ -132,6 +153,7 @@ protected:
                                               std::optional<std::string> justification);
     /// Bounds as host values (absent for none) and back.
     static host::Value boundValue(Bound bound);
+    /// A bound read from a host value: an integer, or absent for anything else.
     static Bound boundFrom(const host::Value& v);
 
 private:

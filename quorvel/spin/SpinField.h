@@ -34,6 +34,10 @@ class CPSpinEditor;
 /// read.
 class SpinField {
 public:
+    /// How a field takes input: `Static` shows a fixed text (a separator) and takes none;
+    /// `Normal` shows its value; `Focus` shows it inverted as the editor's current field;
+    /// `Editing` holds an entry being typed; `Nothing` shows nothing (an entry erased by
+    /// Backspace).
     enum class InputState { Static, Normal, Focus, Editing, Nothing };
 
     SpinField() = default;
@@ -41,30 +45,46 @@ public:
     SpinField& operator=(const SpinField&) = delete;
 
     // --- Plain accessors: they store or answer the member and do nothing else --------------
+    /// Where the field is drawn in its editor's coordinates, absent before the editor lays it
+    /// out.
     const std::optional<host::Rectangle>& rect() const { return m_rect; }
+    /// Sets where the field is drawn (the editor's `reframe` does).
     void rect(const std::optional<host::Rectangle>& r) { m_rect = r; }
     /// 1 or more: a fixed field that many characters wide (for a numeric field also the count
     /// that completes an entry and the digits shown). Below 1: a proportional field taking
     /// that share of the free width. A new field has 0: it takes no room until it is given a
     /// width.
     double width() const { return m_width; }
+    /// Sets the width (see `width`), without laying out again.
     void width(double w) { m_width = w; }
+    /// The field's value: an integer (a number or, in a choice field, the index of the chosen
+    /// item), or a text in a static field.
     const host::Value& value() const { return m_value; }
     /// Absent counts as left; every name other than left and right centres the text.
     const std::optional<std::string>& justification() const { return m_justification; }
+    /// Sets the justification (left, right; any other name centres); no redraw.
     void justification(std::optional<std::string> name) { m_justification = std::move(name); }
     /// The list of items (a host list value) or absent.
     const host::Value& choices() const { return m_choices; }
+    /// The smallest value of a numeric field, absent for none.
     const std::optional<std::int64_t>& min() const { return m_min; }
+    /// Sets the smallest value, without clamping the present one.
     void min(std::optional<std::int64_t> v) { m_min = v; }
+    /// The largest value of a numeric field, absent for none.
     const std::optional<std::int64_t>& max() const { return m_max; }
+    /// Sets the largest value, without clamping the present one.
     void max(std::optional<std::int64_t> v) { m_max = v; }
+    /// Sets both bounds, without clamping the present value.
     void minMax(std::optional<std::int64_t> lower, std::optional<std::int64_t> upper);
+    /// Whether a number is shown with leading zeros to the field's width.
     bool showLeadingZeros() const { return m_showLeadingZeros; }
+    /// Shows numbers with leading zeros (or not); no redraw.
     void showLeadingZeros(bool on) { m_showLeadingZeros = on; }
+    /// Sets the editor the field belongs to (its drawing and its moving on go through it).
     void parent(CPSpinEditor* editor) { m_parent = editor; }
     /// Absent in a new field, which behaves as `normal`.
     const std::optional<InputState>& inputState() const { return m_inputState; }
+    /// How many characters the entry in progress has taken.
     int charactersTyped() const { return m_charactersTyped; }
 
     // --- Operations with behaviour ---------------------------------------------------------
@@ -76,9 +96,13 @@ public:
     void choices(const host::Value& list);
     /// Stores the state; leaving `editing` turns a lone "-" into 0.
     void inputState(InputState state);
+    /// Whether the field is static (a fixed text that takes no input).
     bool isStatic() const { return m_inputState == InputState::Static; }
+    /// Whether an entry is being typed (state `Editing`).
     bool inEdit() const { return m_inputState == InputState::Editing; }
+    /// Whether the field chooses among the items of a list.
     bool isChoice() const { return m_choices.isList(); }
+    /// The number of items of a choice field; 0 for a numeric field.
     int choiceCount() const;
     /// The text form of item i (1-based), or empty outside the list.
     std::string choiceText(std::int64_t index) const;
@@ -103,15 +127,22 @@ public:
     /// font and modes stay as the field set them.
     void displayAtWithClipRect(host::Point origin, host::Pen& pen,
                                const std::optional<host::Rectangle>& clip);
+    /// Takes the focus look (state `Focus`, drawn inverted).
     void gettingFocus();
+    /// Leaves the focus look (state `Normal`) and redraws.
     void losingFocus();
 
     /// Choice field: the next or previous item, wrapping. Numeric field: one up to `max` or
     /// one down to `min`, no wrap. The state is kept, so an entry in progress continues from
     /// the stepped value.
     void increment();
+    /// See `increment`.
     void decrement();
+    /// A typed character: a choice field chooses the next item whose text begins with it; a
+    /// numeric field takes a digit or a leading "-" into the entry (see the class comment).
     void characterInput(char32_t ch);
+    /// Removes the last character of the entry in progress; the last one erased leaves the
+    /// field showing nothing with value 0. Nothing outside an entry.
     void backspace();
 
     /// The integer an entry's text denotes: an optional "-" then digits. A malformed text
