@@ -28,7 +28,10 @@ public:
     /// The filled angle in whole degrees, 0 to 360.
     int filledAngle() const { return scaledValue(FullTurn); }
 
+    /// Where the fill starts, in degrees counter-clockwise from three o'clock: 270 is the
+    /// bottom.
     static constexpr int StartAngle = 270;
+    /// The degrees of a full gauge.
     static constexpr int FullTurn = 360;
 };
 

@@ -25,7 +25,9 @@ public:
 
     void initialize() override;
 
+    /// Whether the gauge writes the value's percentage over the fill.
     bool showPercentage() const { return m_showPercentage; }
+    /// Writes the percentage over the fill (or not); repaints nothing.
     void showPercentage(bool show) { m_showPercentage = show; }
 
     /// The value's place in the range in percent, (value - min) / (max - min) * 100 rounded to

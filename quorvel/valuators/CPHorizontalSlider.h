@@ -32,7 +32,9 @@ protected:
     int valueAtThumbPosition(host::Point p) const override;
     /// In the middle colour.
     void drawThumbOutline(host::Pen& pen, const host::Rectangle& box) const override;
+    /// The groove across the thumb's middle: a vertical line.
     std::pair<host::Point, host::Point> grooveLine(const host::Rectangle& box) const override;
+    /// The light line of the groove lies one pixel to the right of the dark one.
     host::Point grooveStep() const override { return {1, 0}; }
 };
 

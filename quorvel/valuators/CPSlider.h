@@ -26,15 +26,18 @@ class Pen;
 /// `valueChanged` then `valueChanging` for each change.
 class CPSlider : public CPValuator {
 public:
+    /// The thumb's size along the track, in pixels.
     static constexpr int ThumbSize = 21;
 
     CPSlider() = default;
     ~CPSlider() override;
     /// "CPSlider": the class's name as the host and the builder know it.
     std::string className() const override { return "CPSlider"; }
+    /// The valuator's events and valueChanging, fired while the thumb is dragged.
     static EventNames supportedEvents();
 
     // --- Thumb -------------------------------------------------------------------------------
+    /// The thumb's size along the track, in pixels (21).
     int thumbSize() const { return ThumbSize; }
     /// Where the thumb stands for the current value, relative to the pane.
     virtual host::Point thumbOrigin() const { return {2, 2}; }
@@ -49,6 +52,8 @@ public:
     /// The top-left corner of the thumb as last drawn (pane coordinates when the pane paints
     /// itself).
     host::Point thumbButtonOrigin() const { return m_thumbButtonOrigin; }
+    /// The picture of the thumb, built by `reframe` for the pane's size and back colour;
+    /// nullptr before.
     const std::shared_ptr<host::Bitmap>& thumbBitmap() const { return m_thumbBitmap; }
     /// The thumb as last drawn: at `thumbButtonOrigin` with the thumb bitmap's extent.
     host::Rectangle thumbRect() const;
@@ -75,6 +80,7 @@ public:
     /// (host::PressRepeater) with the pane as the part, so the steps pause while the pointer
     /// is off the pane.
     void button2Down(host::Point p) override;
+    /// A double click of the right button acts as a press.
     void button2DoubleClick(host::Point p) override { button2Down(p); }
     /// One step of the right-button stepping, towards `p`.
     virtual void button2StillDown(host::Point p) = 0;
@@ -104,7 +110,9 @@ protected:
     /// (a dark line from `grooveLine`'s first point to its second, and a light one beside it,
     /// one pixel further along the slider's axis, `grooveStep`).
     virtual void drawThumbOutline(host::Pen& pen, const host::Rectangle& box) const;
+    /// The dark line of the thumb's groove, from its first point to its second, in `box`.
     virtual std::pair<host::Point, host::Point> grooveLine(const host::Rectangle& box) const = 0;
+    /// The offset of the groove's light line from its dark one.
     virtual host::Point grooveStep() const = 0;
     /// The extent of the thumb bitmap when there is one, else the extent it would be built with.
     host::Point currentThumbExtent() const;

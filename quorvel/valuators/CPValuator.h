@@ -22,8 +22,11 @@ namespace quorvel {
 /// when the value really changed.
 class CPValuator : public CPSubPane {
 public:
+    /// The value of a new valuator.
     static constexpr int DefaultValue = 3;
+    /// The minimum of a new valuator.
     static constexpr int DefaultMin = 1;
+    /// The maximum of a new valuator.
     static constexpr int DefaultMax = 10;
 
     CPValuator() = default;
@@ -32,6 +35,7 @@ public:
     /// The class's operations by name (its settings for the builder text), based on its
     /// superclass's table.
     static host::MethodTable& classMethods();
+    /// The base pane's events and valueChanged.
     static EventNames supportedEvents();
 
     /// Sets every default again (the builder re-runs it before taking over another pane's
@@ -39,8 +43,11 @@ public:
     virtual void initialize();
 
     // --- Value and bounds ------------------------------------------------------------------
+    /// The value; a valuator whose value is absent stores and answers `DefaultValue`.
     int value() const;
+    /// The minimum; an absent minimum is stored and answered as `DefaultMin`.
     int min() const;
+    /// The maximum; an absent maximum is stored and answered as `DefaultMax`.
     int max() const;
     /// The clamped assignment: answers whether the stored value changed. When it did and the
     /// pane's window exists, `invalidRect` is repainted. Fires nothing.
@@ -49,6 +56,7 @@ public:
     void internalValue(std::optional<int> v);
     /// Store the bound, then clamp the value into the new range through `internalValue:`.
     void min(std::optional<int> bound);
+    /// Stores the bound, then clamps the value into the new range through `internalValue:`.
     void max(std::optional<int> bound);
     /// The value clamped to the present bounds, the minimum first and the maximum last (so
     /// with min > max every value becomes max). Absent stays absent.
@@ -56,8 +64,11 @@ public:
     /// One step up or down; at the ends of the integers the value stays put rather than
     /// wrapping round to the other end.
     void increment() { internalValue(saturated(std::int64_t(value()) + 1)); }
+    /// One step down; at the smallest integer the value stays put.
     void decrement() { internalValue(saturated(std::int64_t(value()) - 1)); }
+    /// The value (`value`).
     int contents() const { return value(); }
+    /// Sets the value as `value:` does and answers whether it changed; fires nothing.
     bool contents(std::optional<int> v) { return value(v); }
 
     /// The value's place in the range scaled to 0..extent: ((value - min) * extent) // (max -

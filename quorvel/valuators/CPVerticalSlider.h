@@ -33,7 +33,9 @@ protected:
     /// Higher positions mean larger values: max - (t - min) with
     /// t = ((p y - 2) * (max - min)) // travel + min.
     int valueAtThumbPosition(host::Point p) const override;
+    /// The groove across the thumb's middle: a horizontal line.
     std::pair<host::Point, host::Point> grooveLine(const host::Rectangle& box) const override;
+    /// The light line of the groove lies one pixel below the dark one.
     host::Point grooveStep() const override { return {0, 1}; }
 };
 
