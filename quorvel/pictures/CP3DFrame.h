@@ -23,27 +23,37 @@ public:
     /// The class's operations by name (its settings for the builder text), based on its
     /// superclass's table.
     static host::MethodTable& classMethods();
+    /// The base pane's events: a frame fires none of its own.
     static EventNames supportedEvents() { return CPSubPane::supportedEvents(); }
 
     /// The title, shown only in the `outline` look. Setting it repaints the title strip (the
     /// font's height + 10 pixels at the top) when the window exists.
     const std::optional<std::string>& contents() const { return m_contents; }
+    /// Sets the title; repaints the title strip (the font's height + 10 pixels at the top) when
+    /// the window exists.
     void contents(std::optional<std::string> title);
     /// The look: "outline" (the default), "in" or "out". A change on screen repaints the
     /// frame's area (see `repaintLook`).
     const std::string& style3D() const { return m_style3D; }
+    /// Sets the look; a change repaints the frame's area when the window exists.
     void style3D(std::string look);
+    /// Style `in`: a sunken frame.
     void in() { style3D("in"); }
+    /// Style `out`: a raised frame.
     void out() { style3D("out"); }
+    /// Style `outline`: an etched outline with the title.
     void outline() { style3D("outline"); }
     host::Value cpStyle() const override { return host::Value::name(m_style3D); }
     /// When exactly true, the `in` and `out` looks add a plain outline in the foreground
     /// colour. A change on screen repaints as `style3D:` does.
     const std::optional<bool>& drawBorder() const { return m_drawBorder; }
+    /// Sets the plain outline of the `in` and `out` looks; a change repaints as `style3D:`
+    /// does.
     void drawBorder(std::optional<bool> on);
 
     void displayWithInRect(host::Pen& pen, const host::Rectangle& r) override;
 
+    /// HTTRANSPARENT: clicks pass through the frame to the panes beneath it.
     host::Value wmNchittestWith(host::WParam w, host::LParam l) override;
     host::Value wmGetdlgcodeWith(host::WParam w, host::LParam l) override;
     /// Copies the title into the caller's buffer (see TextBuffer).

@@ -38,6 +38,8 @@ public:
 
     /// The WS_TABSTOP bit of the window's style.
     void setTabstopOn();
+    /// Clears the WS_TABSTOP bit: Tab passes the button by (it is not the selected one of its
+    /// group).
     void setTabstopOff();
     /// Switches off every other radio button of the group (see the class comment).
     void turnOffSiblings();

@@ -32,34 +32,47 @@ public:
     /// The base pane's events and `clicked`.
     static EventNames supportedEvents();
 
+    /// The gap in pixels between the picture and the title (`Space`).
     int space() const { return Space; }
     /// The host's button font.
     std::shared_ptr<host::Font> defaultFont() const override;
 
     // --- Contents and look (no repaint) ----------------------------------------------------
+    /// The title, absent when there is none.
     const std::optional<std::string>& title() const { return m_title; }
+    /// The picture on the face, nullptr when there is none.
     const std::shared_ptr<host::Bitmap>& picture() const { return m_picture; }
+    /// The picture shown while the button is held down, nullptr when there is none.
     const std::shared_ptr<host::Bitmap>& onPicture() const { return m_onPicture; }
+    /// Whether the button is held down now.
     bool pressed() const { return m_pressed; }
     /// The title; the empty text is kept as no title.
     const std::optional<std::string>& contents() const { return m_title; }
+    /// Sets the title (the empty text means no title); repaints nothing.
     void contents(const std::optional<std::string>& title);
+    /// The picture on the face (as `picture`).
     const std::shared_ptr<host::Bitmap>& bitmap() const { return m_picture; }
+    /// Sets the picture on the face; repaints nothing.
     void bitmap(std::shared_ptr<host::Bitmap> picture) { m_picture = std::move(picture); }
     /// The picture shown while the button is held down.
     const std::shared_ptr<host::Bitmap>& onBitmap() const { return m_onPicture; }
+    /// Sets the picture shown while held down; repaints nothing.
     void onBitmap(std::shared_ptr<host::Bitmap> picture) { m_onPicture = std::move(picture); }
     /// The dialog's OK (Return) or Cancel (Escape) button; kept as the `cpStyle` property.
     void defaultPushButton();
+    /// Makes the button the dialog's Cancel button: Escape presses it (IDCANCEL, kept as the
+    /// `cpStyle` property).
     void cancelPushButton();
     /// Registers a default push button with its main window, then the base's validate.
     void validate() override;
     host::Point suggestedSize() const override;
 
     // --- Pressing ----------------------------------------------------------------------------
+    /// Enters the held-down state and shows the held-down look; no event.
     void press();
     /// Leaves the held-down state and fires `clicked`.
     virtual void releaseButton();
+    /// A whole press at once: `press`, then `releaseButton`, which fires `clicked`.
     void click();
     /// The held-down look: a sunken border, and the on-picture on the face while it repaints.
     virtual void highlight();
@@ -71,6 +84,8 @@ public:
     /// coming back the held-down look; `clicked` fires only when released over the button.
     void button1Down(host::Point p) override;
     host::Value characterInput(char32_t c) override;
+    /// The space bar pressed on the button starts a press (completed at the next key-up); then
+    /// the base's key handling.
     host::Value wmKeydownWith(host::WParam w, host::LParam l) override;
     /// Any key-up completes a press that is under way (after the key message is answered),
     /// except a press that the mouse still holds.
@@ -80,6 +95,8 @@ public:
     /// Code 0 (BN_CLICKED) fires `clicked` without any change of the look.
     void asyncControlEvent(int code) override;
     host::Value wmGetdlgcodeWith(host::WParam w, host::LParam l) override;
+    /// WM_GETTEXT: copies the title into the caller's buffer (see TextBuffer) and answers its
+    /// length.
     host::Value wmGettextWith(host::WParam size, host::LParam address);
 
     // --- Focus ---------------------------------------------------------------------------
@@ -93,6 +110,8 @@ public:
     // --- Drawing -------------------------------------------------------------------------
     void displayWithInRectClipRect(host::Pen& pen, const host::Rectangle& r,
                                    const host::Rectangle& clip) override;
+    /// Draws the title at the point with the pen in the pane's font, with '&' mnemonics (the
+    /// letter after the marker underlined, "&&" an ampersand).
     void drawTitleAtWith(const std::string& text, host::Point at, host::Pen& pen);
 
     // --- Builder protocol ----------------------------------------------------------------------
@@ -121,6 +140,7 @@ protected:
     host::Point titleExtent() const;
     /// Sunken ("in") or raised ("out") border on the pane, drawn at once.
     void drawButtonBorder(const std::string& style);
+    /// Sets the held-down state without any drawing.
     void pressed(bool on) { m_pressed = on; }
 
 private:

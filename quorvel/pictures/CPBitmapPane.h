@@ -24,17 +24,23 @@ public:
     /// The class's operations by name (its settings for the builder text), based on its
     /// superclass's table.
     static host::MethodTable& classMethods();
+    /// The base pane's events: a bitmap pane fires none of its own.
     static EventNames supportedEvents() { return CPSubPane::supportedEvents(); }
 
     /// The picture. Without one, the first paint takes the dictionary's first bitmap and keeps
     /// it. Setting it repaints the whole pane when the window exists.
     const std::shared_ptr<host::Bitmap>& contents() const { return m_contents; }
+    /// Sets the picture; repaints the whole pane when the window exists.
     void contents(std::shared_ptr<host::Bitmap> picture);
     /// The placement, "fixedSize" or "stretchToFit", or absent. No repaint.
     host::Value cpStyle() const override;
+    /// Sets the placement ("fixedSize", "stretchToFit" or absent); no repaint.
     void cpStyle(std::optional<std::string> placement) { m_cpStyle = std::move(placement); }
+    /// Style `fixedSize`: the picture at its own size in the top-left corner.
     void fixedSize() { cpStyle("fixedSize"); }
+    /// Style `stretchToFit`: the picture stretched over the whole pane.
     void stretchToFit() { cpStyle("stretchToFit"); }
+    /// Whether the placement is `stretchToFit`.
     bool isStretched() const { return m_cpStyle == "stretchToFit"; }
 
     void displayWithInRect(host::Pen& pen, const host::Rectangle& r) override;
@@ -43,6 +49,7 @@ public:
     /// True exactly for a monochrome bitmap: only then do the pane's colours show.
     bool usesColor() const override;
 
+    /// HTTRANSPARENT: clicks pass through the picture to the panes beneath it.
     host::Value wmNchittestWith(host::WParam w, host::LParam l) override;
     /// Absent: the window's default background erase runs.
     host::Value wmErasebkgndWith(host::WParam w, host::LParam l) override;

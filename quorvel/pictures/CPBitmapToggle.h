@@ -16,7 +16,9 @@ public:
     /// superclass's table.
     static host::MethodTable& classMethods();
 
+    /// Whether the toggle is on.
     bool value() const { return m_value; }
+    /// Whether the toggle is on (as `value`).
     bool selection() const { return m_value; }
     /// Stores the value and repaints at once when the window exists; no event.
     virtual void selection(bool on);
@@ -33,6 +35,7 @@ protected:
     /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     std::shared_ptr<host::Bitmap> shownPicture() const override;
+    /// Stores the value without repainting.
     void value(bool on) { m_value = on; }
     /// The window exists and the pane has its graphics tool.
     bool canDrawNow() const;

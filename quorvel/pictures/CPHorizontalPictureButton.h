@@ -19,8 +19,12 @@ public:
     /// System colour 5 (COLOR_WINDOW): at this colour the button takes its parent's.
     host::Color defaultBackColor() const override;
 
+    /// A member kept for the builder's sake; no operation of the library reads or writes it.
     const host::Value& pictureHit() const { return m_pictureHit; }
+    /// A member kept for the builder's sake; no operation of the library reads or writes it.
     const host::Value& onPictureHit() const { return m_onPictureHit; }
+    /// Whether the picture is shown inverted as pressed (from the first `highlight` of a press
+    /// until `unHighlight`).
     bool highlighted() const { return m_highlighted; }
     /// The width of `picture`, 0 without one.
     int pictureWidth() const;
@@ -38,6 +42,7 @@ public:
 
     void releaseButton() override;
     void selection(bool on) override;
+    /// Whether the button is on.
     using CPBitmapToggle::selection;
     host::Point suggestedSize() const override;
     host::Value wmGetdlgcodeWith(host::WParam w, host::LParam l) override;

@@ -23,7 +23,9 @@ namespace quorvel {
 /// anything else, shown as text; the kind is decided when the cell is drawn.
 class CPValueSet : public CPSubPane {
 public:
+    /// The items of one column, top to bottom.
     using Column = std::vector<host::Value>;
+    /// The items of every column, left to right.
     using Cells = std::vector<Column>;
 
     CPValueSet();
@@ -40,25 +42,33 @@ public:
     /// "Invalid value set size" unless both numbers are at least 1 and the grid has at most
     /// 2^20 cells.
     void rowsColumns(int rows, int columns);
+    /// The grid's size: columns in x, rows in y.
     host::Point columnsRows() const { return m_columnsRows; }
     /// A grid of the new size keeping the items of the cells that lie in both; selects (1, 1).
     void columnsRows(host::Point size);
+    /// The items, column by column.
     const Cells& cells() const { return m_cells; }
     /// Replaces the items; HostError "Cells do not match the value set size" unless the array
     /// has the grid's columns, each with the grid's rows.
     void cells(Cells items);
     /// HostError "Cell outside the value set" for a cell outside the grid.
     const host::Value& cellAt(host::Point cell) const;
+    /// Puts the item in the cell; HostError "Cell outside the value set" for a cell outside the
+    /// grid. No repaint.
     void cellAtPut(host::Point cell, host::Value item);
     /// Item, then row, then column; they differ only in name.
     void textItemRowColumn(host::Value item, int row, int column);
+    /// Puts a bitmap item in the cell at row and column (as `textItemRowColumn`).
     void bitmapItemRowColumn(host::Value item, int row, int column);
+    /// Puts a colour item in the cell at row and column (as `textItemRowColumn`).
     void colorItemRowColumn(host::Value item, int row, int column);
+    /// Puts an RGB colour item in the cell at row and column (as `textItemRowColumn`).
     void rgbItemRowColumn(host::Value item, int row, int column);
     /// Never made: the grid is always drawn directly.
     const std::shared_ptr<host::Bitmap>& bitmap() const { return m_bitmap; }
 
     // --- Selection ---------------------------------------------------------------------------
+    /// The selected cell (column, row), counted from 1.
     host::Point selection() const { return m_selection; }
     /// Moves the highlight (when the window exists) and stores the cell; no event.
     void selection(host::Point cell);
@@ -66,8 +76,11 @@ public:
     host::Value selectedItem() const;
     /// The cell under a point; (0, 0) while the cells have no width or height.
     host::Point cellForPoint(host::Point p) const;
+    /// The cell's rectangle in the pane: the pane divided evenly into the grid's cells.
     host::Rectangle rectForCell(host::Point cell) const;
+    /// Whether the cell lies in the grid (column and row from 1 to the grid's size).
     bool inBounds(host::Point cell) const;
+    /// The extent of one cell: the pane's extent divided by the grid's size, rounded down.
     host::Point cellExtent() const;
 
     // --- Drawing -------------------------------------------------------------------------
@@ -81,6 +94,8 @@ public:
     /// Colour cells get an outline inset by 4, the others are inverted inset by 1; with the
     /// focus the cell also gets the focus mark. Cells outside the grid are left alone.
     void highlightCell(host::Point cell);
+    /// Removes the highlight and the focus mark from the cell (redrawing it); nothing outside
+    /// the grid.
     void unHighlightCell(host::Point cell);
     /// The inverting focus mark inset by 4 (drawn twice it is gone); with `checkFocus` only
     /// while the pane has the focus.
@@ -90,12 +105,17 @@ public:
     /// The hook for a cached image of the grid; it makes none.
     void cacheBitmap() {}
     void reframe() override;
+    /// Sets the foreground colour (no repaint).
     void foreColor(host::Color c) override;
+    /// Sets the background colour (no repaint).
     void backColor(host::Color c) override;
     using CPSubPane::foreColor;
     using CPSubPane::backColor;
 
     // --- Input ---------------------------------------------------------------------------
+    /// Takes the focus and tracks the pointer over the cells while the button is held; a
+    /// release on a cell selects it and fires `select`, a release off the grid keeps the
+    /// selection.
     void button1Down(host::Point p) override;
     /// Selects the cell under the point and fires `doubleClickSelect`; a double click on the
     /// strips that belong to no cell is ignored.

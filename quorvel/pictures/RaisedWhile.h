@@ -6,6 +6,7 @@ namespace quorvel {
 /// passes): "the mouse is being tracked", "the on-picture is being shown".
 class RaisedWhile {
 public:
+    /// Sets `flag` until this object goes.
     explicit RaisedWhile(bool& flag) : m_flag(flag) { m_flag = true; }
     ~RaisedWhile() { m_flag = false; }
     RaisedWhile(const RaisedWhile&) = delete;
