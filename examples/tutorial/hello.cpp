@@ -1,4 +1,3 @@
-// The smallest program: one date editor in a main window, written as a PNG.
 #include <quorvel/host/interface/Notifier.h>
 #include <quorvel/host/windows/MainWindow.h>
 #include <quorvel/spin/CPDateEditor.h>
