@@ -1,5 +1,7 @@
 #include "quorvel/catalogue/PaneCatalogue.h"
 
+#include "quorvel/grids/CPCLBField.h"
+#include "quorvel/grids/CPColumnarListBox.h"
 #include "quorvel/host/objects/Registry.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
 #include "quorvel/pictures/CP3DFrame.h"
@@ -58,6 +60,7 @@ const std::vector<PaneCatalogue::Entry>& PaneCatalogue::entries() {
         entry<CP3DCheckBox>("pictures"),
         entry<CP3DRadioButton>("pictures"),
         entry<CPValueSet>("pictures"),
+        entry<CPColumnarListBox>("grids"),
     };
     return all;
 }
@@ -69,13 +72,15 @@ const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
 }
 
 const std::vector<std::string>& PaneCatalogue::abstractClasses() {
-    static const std::vector<std::string> names = {"CPSlider"};
+    static const std::vector<std::string> names = {"CPSlider", "CPScrollingPane"};
     return names;
 }
 
 void PaneCatalogue::registerClasses() {
     for (const Entry& e : entries())
         host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
+    // The list box's columns, which its builder text makes with "CPCLBField new".
+    host::Registry::global().registerClass(CPCLBField::ClassName, [] { return std::make_shared<CPCLBField>(); });
 }
 
 }  // namespace quorvel

@@ -162,8 +162,11 @@ Point CPValueSet::cellForPoint(Point p) const {
 }
 
 Rectangle CPValueSet::rectForCell(Point cell) const {
-    const Point size = cellExtent();
-    return Rectangle::originExtent((cell - 1) * size, size);
+    return geometry().rectForCell(cell);
+}
+
+CellGeometry CPValueSet::geometry() const {
+    return CellGeometry(cellExtent(), m_columnsRows);
 }
 
 bool CPValueSet::inBounds(Point cell) const {
@@ -174,44 +177,27 @@ bool CPValueSet::inBounds(Point cell) const {
 
 template <typename Visit>
 void CPValueSet::forEachCell(Visit visit) const {
-    forEachCellIn({1, m_columnsRows.x, 1, m_columnsRows.y}, visit);
+    forEachCellIn(CellRange{1, m_columnsRows.x, 1, m_columnsRows.y}, visit);
 }
 
 template <typename Visit>
 void CPValueSet::forEachCellIn(const CellRange& range, Visit visit) const {
-    const Point size = cellExtent();
+    const CellGeometry cells = geometry();
     for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
         for (int r = range.firstRow; r <= range.lastRow; ++r) {
             const Point cell{c, r};
-            visit(cell, Rectangle::originExtent((cell - 1) * size, size),
-                  m_cells[c - 1][r - 1]);
+            visit(cell, cells.rectForCell(cell), m_cells[c - 1][r - 1]);
         }
     }
 }
 
 // Every cell draws only inside its own rectangle, so the cells that meet `area` are all that
-// a paint clipped to it must visit: the first and last column and row come from the cell
-// extent, in constant time whatever the size of the grid. Worked in 64 bits, as a clip given
-// by the caller may lie anywhere.
-CPValueSet::CellRange CPValueSet::cellsMeeting(const Rectangle& area) const {
+// a paint clipped to it must visit: the cell geometry finds the first and last column and
+// row in constant time whatever the size of the grid.
+CellRange CPValueSet::cellsMeeting(const Rectangle& area) const {
     const Point size = cellExtent();
-    if (area.isEmpty() || size.x <= 0 || size.y <= 0) return {1, 0, 1, 0};
-    // The 1-based index of the cell holding `at` on an axis counted from the pane's edge
-    // (floored).
-    auto indexAt = [](int at, int step) {
-        const std::int64_t d = at;
-        return (d >= 0 ? d / step : -((-d + step - 1) / step)) + 1;
-    };
-    auto first = [](std::int64_t index, int count) {
-        return static_cast<int>(std::clamp<std::int64_t>(index, 1, std::int64_t(count) + 1));
-    };
-    auto last = [](std::int64_t index, int count) {
-        return static_cast<int>(std::clamp<std::int64_t>(index, 0, count));
-    };
-    return {first(indexAt(area.left(), size.x), m_columnsRows.x),
-            last(indexAt(area.right() - 1, size.x), m_columnsRows.x),
-            first(indexAt(area.top(), size.y), m_columnsRows.y),
-            last(indexAt(area.bottom() - 1, size.y), m_columnsRows.y)};
+    if (size.x <= 0 || size.y <= 0) return {};
+    return geometry().cellsToDraw(area);
 }
 
 // The strips that belong to no cell show the parent's colour; the selected cell is

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "quorvel/foundation/CPSubPane.h"
+#include "quorvel/foundation/CellGeometry.h"
 
 namespace quorvel::host {
 class Bitmap;
@@ -138,16 +139,10 @@ private:
     const host::Value& itemAt(host::Point cell) const;
     void drawCellFrame(host::Pen& pen, const host::Rectangle& cell);
     void drawItem(host::Pen& pen, const host::Value& item, const host::Rectangle& cell);
-    /// Columns and rows from the first to the last, each counted from 1; empty when a last is
-    /// below its first.
-    struct CellRange {
-        int firstColumn;
-        int lastColumn;
-        int firstRow;
-        int lastRow;
-    };
-    /// Visits the cells column by column, top to bottom, with their rectangles in the pane:
-    /// all of them, or those of a range.
+    // The geometry of the equal cells (no header, no scrolling).
+    CellGeometry geometry() const;
+    // Visits the cells column by column, top to bottom, with their rectangles in the pane:
+    // all of them, or those of a range.
     template <typename Visit>
     void forEachCell(Visit visit) const;
     template <typename Visit>

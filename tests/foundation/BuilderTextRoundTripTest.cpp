@@ -19,6 +19,7 @@
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
+#include "quorvel/grids/CPCLBField.h"
 #include "quorvel/host/graphics/BitmapDictionary.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/objects/HostError.h"
@@ -92,9 +93,21 @@ RoundTripCase gaugeCase(const std::string& className) {
     return {className, gaugeSettings(), gaugeReaders()};
 }
 
+// Two columns, one with every setting a field writes; the fields come back as text (the
+// written text is compared), the other settings by their readers.
+RoundTripCase columnarListBoxCase(const Value& colour) {
+    const Value fields = Value::orderedCollection(
+        {Value(CPCLBField::make("Name", "name")),
+         Value(CPCLBField::make("Atomic\nnumber, it's", "number", 6, "right"))});
+    return {"CPColumnarListBox",
+            {{"headerColor:", {colour}}, {"showHeader:", {false}}, {"fields:", {fields}}},
+            {{"headerColor", {}}, {"showHeader", {}}}};
+}
+
 std::vector<RoundTripCase> roundTripCases() {
     const Value red(static_cast<long long>(host::ClrRed));
     return {
+        columnarListBoxCase(red),
         {"CPSubPane", {}, {}},
         {"CP3DFrame", {}, {}},
         {"CP3DCheckBox", {}, {}},

@@ -79,6 +79,7 @@ void MessageTable::reset() {
         {WM_RBUTTONDOWN, "wmRbuttondown:with:"},
         {WM_RBUTTONUP, "wmRbuttonup:with:"},
         {WM_RBUTTONDBLCLK, "wmRbuttondblclk:with:"},
+        {WM_MOUSEWHEEL, "wmMousewheel:with:"},
         {DM_GETDEFID, "dmGetdefid:with:"},
     };
     for (const auto& [message, name] : hostRoutes) route(message, name);

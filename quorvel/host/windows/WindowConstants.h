@@ -67,6 +67,9 @@ inline constexpr int WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr int WM_RBUTTONDOWN = 0x0204;
 inline constexpr int WM_RBUTTONUP = 0x0205;
 inline constexpr int WM_RBUTTONDBLCLK = 0x0206;
+// The wheel: the high word of wParam is the signed distance, WHEEL_DELTA per notch.
+inline constexpr int WM_MOUSEWHEEL = 0x020A;
+inline constexpr int WHEEL_DELTA = 120;
 inline constexpr int WM_CAPTURECHANGED = 0x0215;
 inline constexpr int WM_USER = 0x0400;
 // The dialog manager's question to a dialog for its default button.
