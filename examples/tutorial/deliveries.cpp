@@ -1,6 +1,6 @@
 // The tutorial's program (docs/tutorial.md): a log of deliveries. A date editor and a slider
 // describe the next delivery, a gauge shows how full the van is, a columnar list box shows
-// the application's own rows, and a button adds a row.
+// the program's own rows, and a button adds a row.
 //
 //   deliveries [--out FILE]   a scripted user moves the slider and clicks the button; the
 //                             window is written as a PNG (default deliveries.png) and the
@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <quorvel/grids/CPCLBField.h>
+#include <quorvel/grids/CPColumnarListBox.h>
+#include <quorvel/grids/CPRowAccessors.h>
 #include <quorvel/host/interface/Date.h>
 #include <quorvel/host/interface/Notifier.h>
 #include <quorvel/host/windows/MainWindow.h>
@@ -30,6 +33,16 @@ struct Delivery {
     int crates;
 };
 //! [rows]
+
+//! [accessors]
+// The names by which a list box's columns read a Delivery, registered once for the type.
+void defineDeliveryAccessors() {
+    CPRowAccessors<Delivery>::define("date",
+                                     [](const Delivery& d) { return d.date.printString(); });
+    CPRowAccessors<Delivery>::define("goods", &Delivery::goods);
+    CPRowAccessors<Delivery>::define("crates", &Delivery::crates);
+}
+//! [accessors]
 
 // The panes the program reaches after building the window.
 struct DeliveryWindow {
@@ -74,14 +87,27 @@ DeliveryWindow build(std::vector<Delivery>& deliveries) {
     crates->when("valueChanged", follow);
     //! [slider]
 
+    //! [list]
+    auto list = std::make_shared<CPColumnarListBox>();
+    list->fields({CPCLBField::make("Date", "date"),
+                  CPCLBField::make("Goods", "goods"),
+                  CPCLBField::make("Crates", "crates", 6, "right")});
+    list->rows(deliveries);
+    list->framingBlock(Rectangle(16, 96, 444, 236));
+    window->addSubpane(list);
+    //! [list]
+
     //! [button]
     auto add = std::make_shared<CPBitmapButton>();
     add->contents("Add delivery");
     add->framingBlock(Rectangle(16, 250, 156, 280));
     window->addSubpane(add);
 
-    add->when("clicked", [&deliveries, date = date.get(), slider = crates.get()] {
+    add->when("clicked", [&deliveries, date = date.get(), slider = crates.get(),
+                          list = list.get()] {
         deliveries.push_back({date->contents(), "Apples", slider->value()});
+        list->rows(deliveries);
+        list->selection(host::Value(static_cast<int>(deliveries.size())));
     });
     //! [button]
 
@@ -97,6 +123,7 @@ int main(int argc, char** argv) {
         {host::Date::newDayMonthYear(7, 12, 2026), "Apples", 30},
         {host::Date::newDayMonthYear(9, 12, 2026), "Plums", 8},
     };
+    defineDeliveryAccessors();
     DeliveryWindow ui = build(deliveries);
 
     //! [headless]
