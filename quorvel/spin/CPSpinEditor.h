@@ -153,7 +153,8 @@ protected:
                                               std::optional<std::string> justification);
     /// Bounds as host values (absent for none) and back.
     static host::Value boundValue(Bound bound);
-    /// A bound read from a host value: an integer, or absent for anything else.
+    /// A bound read from a host value: absent stays absent, an integer is the bound; any other
+    /// value raises HostError.
     static Bound boundFrom(const host::Value& v);
 
 private:

@@ -20,13 +20,13 @@ class UserLibrary {
 public:
     // Colours and metrics.
     /// GetSysColor: the system colour of the index (COLOR_WINDOW 5, COLOR_BTNFACE 15, ...);
-    /// black for an index the host does not know.
+    /// black (0) for an index the host does not know.
     static Color getSysColor(int index);
     /// SM_CXVSCROLL and SM_CYHSCROLL 16, the screen 1024 x 768, borders 1, edges 2,
     /// double-click box 4; 0 for an index the host does not know.
     static int getSystemMetrics(int index);
-    /// MapVirtualKey: translates a virtual key, a scan code or a character by `mapType`; 0 when
-    /// there is no translation.
+    /// MapVirtualKey: with MAPVK_VK_TO_CHAR, the character a virtual key types; 0 for any other
+    /// map type or a key that types none.
     static int mapVirtualKey(int code, int mapType);
 
     // Classes.
@@ -46,13 +46,14 @@ public:
     // Windows.
     /// IsWindow: whether the handle names a live window.
     static bool isWindow(WindowHandle h);
-    /// GetWindowLong: the style (GWL_STYLE), identifier (GWL_ID) or other long of the window; 0
-    /// for a bad handle.
+    /// GetWindowLong: GWL_STYLE, GWL_EXSTYLE, GWL_ID, GWL_USERDATA, or any index from 0 as
+    /// extra storage; 0 for a bad handle or index (with the last error set).
     static int getWindowLong(WindowHandle h, int index);
-    /// SetWindowLong: stores the long and answers the old one; 0 for a bad handle.
+    /// SetWindowLong: stores the long and answers the old one (style bits take effect at the
+    /// window's next move); 0 for a bad handle or index.
     static int setWindowLong(WindowHandle h, int index, int value);
-    /// GetWindow: the related window (GW_CHILD, GW_HWNDNEXT, GW_HWNDPREV, GW_OWNER ...), or the
-    /// null handle when there is none.
+    /// GetWindow: GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT (lower), GW_HWNDPREV (higher) or
+    /// GW_CHILD (the topmost child); the null handle when there is none.
     static WindowHandle getWindowRelationship(WindowHandle h, int relationship);
     /// GetParent: the parent window, or the null handle for a top-level window or a bad handle.
     static WindowHandle getParent(WindowHandle h);
@@ -79,8 +80,8 @@ public:
     /// ScreenToClient: a point on the screen in the window's client coordinates; unchanged for
     /// a bad handle.
     static Point screenToClient(WindowHandle h, Point p);
-    /// WindowFromPoint: the visible window under a screen point, honouring HTTRANSPARENT; the
-    /// null handle over no window.
+    /// WindowFromPoint: the deepest visible, enabled window under a screen point, passing the
+    /// point on where a window answers HTTRANSPARENT; the null handle when none takes it.
     static WindowHandle windowFromPoint(Point screen);
 
     // Messages.
