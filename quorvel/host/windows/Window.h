@@ -65,8 +65,7 @@ public:
     WindowHandle handle() const { return m_handle; }
     /// The window exists.
     bool isHandleOk() const;
-    /// The object that owns the window (an application's model, or the window that made it), or
-    /// nullptr once it is gone.
+    /// The object that owns the window, or nullptr when none was set or it is gone.
     std::shared_ptr<Object> owner() const { return m_owner.lock(); }
     /// Sets the owner; the window keeps only a weak reference to it.
     void owner(const std::shared_ptr<Object>& owner) { m_owner = owner; }
