@@ -41,15 +41,13 @@ const std::vector<Element>& elements() {
 }
 
 std::shared_ptr<CPColumnarListBox> elementList() {
-    CPRowAccessors<Element>::define("name", [](const Element& e) { return std::string(e.name); });
-    CPRowAccessors<Element>::define("symbol", [](const Element& e) { return std::string(e.symbol); });
-    CPRowAccessors<Element>::define("number", &Element::number);
-    CPRowAccessors<Element>::define("mass", [](const Element& e) { return std::string(e.mass); });
     auto list = std::make_shared<CPColumnarListBox>();
-    list->fields({CPCLBField::make("Element", "name"), CPCLBField::make("Symbol", "symbol"),
-                  CPCLBField::make("Atomic\nnumber", "number", std::nullopt, "right"),
-                  CPCLBField::make("Atomic\nmass", "mass", std::nullopt, "right")});
-    list->rows(elements());
+    list->rows(elements(), {
+        CPListColumn<Element>("Element", "name", [](const Element& e) { return std::string(e.name); }),
+        CPListColumn<Element>("Symbol", "symbol", [](const Element& e) { return std::string(e.symbol); }),
+        CPListColumn<Element>("Atomic\nnumber", "number", &Element::number).right(),
+        CPListColumn<Element>("Atomic\nmass", "mass", [](const Element& e) { return std::string(e.mass); }).right(),
+    });
     return list;
 }
 

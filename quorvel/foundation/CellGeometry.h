@@ -55,8 +55,9 @@ public:
     /// The cells of the grid that meet `exposed` (pixels) right of and below the header
     /// bands, limited to the grid; empty when none does.
     CellRange cellsToDraw(const host::Rectangle& exposed) const;
-    /// The content's width and height without the headers: count * size, in 64 bits.
+    /// The content's width without the headers: count * size, in 64 bits.
     std::int64_t contentWidth() const { return std::int64_t{m_count.x} * m_cellSize.x; }
+    /// The content's height without the headers: count * size, in 64 bits.
     std::int64_t contentHeight() const { return std::int64_t{m_count.y} * m_cellSize.y; }
     /// The largest scroll for an area of the extent: (content - area) max: 0, raised to the
     /// next whole cell; saturated to what an int holds, in whole cells.

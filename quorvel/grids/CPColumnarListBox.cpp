@@ -1,6 +1,7 @@
 #include "quorvel/grids/CPColumnarListBox.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
@@ -39,6 +40,27 @@ std::optional<char32_t> firstCharacter(const std::string& text) {
     if (head.empty()) return std::nullopt;
     return head.front();
 }
+
+// Text widths for measuring a million cells: the ASCII advances are read from the font once,
+// so an ASCII text costs one table lookup per byte; any other text is measured by the font.
+class TextMeasure {
+public:
+    explicit TextMeasure(const Font& font) : m_font(font) {
+        for (char32_t c = 0; c < m_ascii.size(); ++c) m_ascii[c] = font.charWidth(c);
+    }
+    int width(std::string_view text) const {
+        int sum = 0;
+        for (unsigned char c : text) {
+            if (c >= m_ascii.size()) return m_font.stringWidth(std::string(text));
+            sum += m_ascii[c];
+        }
+        return sum;
+    }
+
+private:
+    const Font& m_font;
+    std::array<int, 128> m_ascii{};
+};
 
 }  // namespace
 
@@ -194,21 +216,33 @@ void CPColumnarListBox::calcFieldSizes() {
 // The widest header line and every row's value: a bitmap by its width (and its height makes
 // the rows taller), an absent value as nothing, anything else by its text.
 void CPColumnarListBox::measureAutoField(std::size_t column, CPCLBField& field) {
-    const Font& paneFont = *font();
+    const TextMeasure measure(*font());
     int widest = field.headerWidth();
     int rowHeightNow = rowHeight();
-    if (column < m_readers.size() && m_readers[column]) {
-        const int rows = rowCount();
-        for (int row = 1; row <= rows; ++row) {
-            const Value v = valueAt(column, row);
-            if (v.isAbsent()) continue;
-            if (v.isBitmap()) {
+    const auto quick = field.selector()
+        ? m_rows->widestText(*field.selector(), [&measure](std::string_view text) { return measure.width(text); })
+        : std::nullopt;
+    if (quick) {
+        widest = std::max(widest, *quick);
+    } else if (column < m_readers.size() && m_readers[column]) {
+        const CPRowSource::Reader& read = m_readers[column];
+        const std::size_t rows = m_rows->size();
+        for (std::size_t row = 0; row < rows; ++row) {
+            Value v;
+            try {
+                v = read(row);
+            } catch (const std::exception&) {
+                continue;   // a value that cannot be read shows, and measures, as nothing
+            }
+            if (v.isText()) {
+                widest = std::max(widest, measure.width(v.asText()));
+            } else if (v.isBitmap()) {
                 const auto picture = v.asBitmap();
                 if (!picture) continue;
                 widest = std::max(widest, picture->extent().x);
                 rowHeightNow = std::max(rowHeightNow, picture->extent().y);
-            } else {
-                widest = std::max(widest, paneFont.stringWidth(v.isText() ? v.asText() : v.printString()));
+            } else if (v.isPresent()) {
+                widest = std::max(widest, measure.width(v.printString()));
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include "quorvel/grids/CPCLBField.h"
 #include "quorvel/grids/CPContainerRows.h"
+#include "quorvel/grids/CPListColumn.h"
 #include "quorvel/grids/CPRowSource.h"
 #include "quorvel/grids/CPScrollingPane.h"
 
@@ -17,10 +18,13 @@ namespace quorvel {
 // form, or a bitmap. The selected cell is always (1, row); the grid's 50-pixel columns only
 // set the horizontal scroll step.
 //
-//     listBox->fields({CPCLBField::make("Name", "name"),
-//                      CPCLBField::make("Value", "value", std::nullopt, "right")});
-//     listBox->contents(Value::orderedCollection(objects));   // host objects, or
-//     listBox->rows(items);                                   // a std::vector<Item>
+//     listBox->rows(items, {                                  // a std::vector<Item>
+//         CPListColumn<Item>("Name", "name", [](const Item& i) { return i.name; }),
+//         CPListColumn<Item>("Value", "value", &Item::value).right(),
+//     });
+//
+//     listBox->fields({CPCLBField::make("Name", "name")});    // or host objects answering
+//     listBox->contents(Value::orderedCollection(objects));   // the fields' selectors
 //
 // Keys: Up, Down, Home, End, Page Up, Page Down select (with `commitSelection`, which may
 // veto, and `select`); Left and Right scroll sideways; a letter selects the next row whose
@@ -51,6 +55,21 @@ public:
     template <typename Row>
     void rows(const std::vector<Row>& items) {
         rowSource(std::make_shared<CPContainerRows<Row>>(items), host::Value());
+    }
+    /// Refused at compile time: a temporary vector would be gone before the rows are painted.
+    template <typename Row>
+    void rows(std::vector<Row>&& items) = delete;
+    /// Refused at compile time, as above.
+    template <typename Row>
+    void rows(std::vector<Row>&& items, const std::vector<CPListColumn<Row>>& columns) = delete;
+    /// Shows the rows of the application's vector in the given columns (their accessors are
+    /// registered for Row); the vector must outlive its use here. Clears the selection.
+    template <typename Row>
+    void rows(const std::vector<Row>& items, const std::vector<CPListColumn<Row>>& columns) {
+        std::vector<std::shared_ptr<CPCLBField>> made;
+        for (const auto& column : columns) made.push_back(column.field());
+        m_fields = std::move(made);
+        rows(items);
     }
     /// Shows rows from any source; clears the selection.
     void rowSource(std::shared_ptr<CPRowSource> source, host::Value objects = {});
@@ -107,6 +126,7 @@ public:
     int getTopIndex() const { return getTopCell().y; }
     /// Scrolls so that the row comes first and the content's left edge shows.
     void setTopIndex(int index) { setTopCell({1, index}); }
+    /// Scrolls so that row cell.y comes first, with the content's left edge shown.
     void setTopCell(host::Point cell) override;
     /// Fires getContents keeping the first row shown.
     void restore();
@@ -157,7 +177,10 @@ public:
     host::Value paneKeyInputWithKeys(int virtualKey, int keys) override;
     /// Type-ahead; answers absent.
     host::Value wmCharWith(host::WParam w, host::LParam l) override;
+    /// Background, header and the exposed rows (the highlighted one in the highlight
+    /// colours), then the focus frame.
     void paintOn(host::Pen& pen, const host::Rectangle& exposed) override;
+    /// DXColumnarListBoxEditor.
     std::optional<std::string> attributeEditorName() const override {
         return "DXColumnarListBoxEditor";
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "quorvel/grids/CPRowAccessors.h"
@@ -19,6 +21,7 @@ public:
     explicit CPContainerRows(const std::vector<Row>& rows) : m_rows(&rows) {}
     /// The application's vector.
     const std::vector<Row>& rows() const { return *m_rows; }
+    /// The vector's size now.
     std::size_t size() const override { return m_rows->size(); }
     /// The accessor is looked up here, once; the reader only indexes the vector.
     Reader reader(const std::string& selector) const override {
@@ -28,7 +31,23 @@ public:
             return index < rows->size() ? accessor((*rows)[index]) : host::Value();
         };
     }
+    /// Measures texts and integers straight from the rows.
+    std::optional<int> widestText(const std::string& selector, const TextMeasure& measure) const override {
+        const auto* width = CPRowAccessors<Row>::findTextWidth(selector);
+        if (!width) return std::nullopt;
+        int widest = 0;
+        for (const Row& row : *m_rows) {
+            try {
+                widest = std::max(widest, (*width)(row, measure));
+            } catch (const std::exception&) {
+                // a value that cannot be read measures as nothing
+            }
+        }
+        return widest;
+    }
+    /// Absent: the rows are no host objects (see CPColumnarListBox::selectedRow).
     host::Value rowValue(std::size_t) const override { return {}; }
+    /// nullopt: a host value is never one of these rows.
     std::optional<std::size_t> indexOf(const host::Value&) const override { return std::nullopt; }
 
 private:

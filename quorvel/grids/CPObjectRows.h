@@ -13,9 +13,13 @@ public:
     explicit CPObjectRows(host::Value list);
     /// The list as given.
     const host::Value& list() const { return m_list; }
+    /// The list's items now.
     std::size_t size() const override;
+    /// Performs the operation on the item; absent for an item that does not answer it.
     Reader reader(const std::string& selector) const override;
+    /// The item, absent past the end.
     host::Value rowValue(std::size_t index) const override;
+    /// The first item equal to the value.
     std::optional<std::size_t> indexOf(const host::Value& row) const override;
 
 private:

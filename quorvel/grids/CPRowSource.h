@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "quorvel/host/objects/Value.h"
 
@@ -21,6 +22,8 @@ class CPRowSource {
 public:
     /// A column's value for a row index counted from 0; absent where there is none.
     using Reader = std::function<host::Value(std::size_t index)>;
+    /// The width of a text in pixels, as the list box measures it.
+    using TextMeasure = std::function<int(std::string_view text)>;
 
     virtual ~CPRowSource() = default;
     /// The number of rows now.
@@ -33,6 +36,14 @@ public:
     virtual host::Value rowValue(std::size_t index) const = 0;
     /// The index (from 0) of the first row equal to the value, or nullopt.
     virtual std::optional<std::size_t> indexOf(const host::Value& row) const = 0;
+    /// The widest of a column's values as text, when the source can measure them without
+    /// making a host value per row (texts and integers of a C++ row type); nullopt when it
+    /// cannot, and the caller reads the values one by one. Values that cannot be read count
+    /// as nothing.
+    virtual std::optional<int> widestText(const std::string& /*selector*/,
+                                          const TextMeasure& /*measure*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace quorvel

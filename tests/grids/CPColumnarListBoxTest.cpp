@@ -351,6 +351,7 @@ TEST_F(CPColumnarListBoxTest, RowsOfAnApplicationContainer) {
     items.resize(2);
     EXPECT_EQ(pane->rowCount(), 2);
     EXPECT_EQ(pane->selectedRow<Item>(), nullptr);
+    pane->contents(Value());   // the vector goes with the test: the list box lets go first
 }
 
 // The first pixel where two pictures of the pane differ, for a readable failure.
@@ -456,4 +457,106 @@ TEST_F(CPColumnarListBoxTest, OpenAsksForFieldsThenContents) {
     pane->selection(Value(2));
     pane->restoreSelected();
     EXPECT_EQ(pane->selection(), 2);
+}
+
+TEST_F(CPColumnarListBoxTest, EmptyListsAndOversizedHeadersPaintAndRefuseNothing) {
+    auto pane = listBox({});
+    pane->showHeader(true);
+    std::string tall = "H";
+    for (int i = 0; i < 30; ++i) tall += "\nline";
+    pane->fields({CPCLBField::make(tall, "name"), CPCLBField::make("Wide", "name", -4)});
+    EXPECT_EQ(pane->headerHeight(), 31 * 13 + 5);
+    EXPECT_EQ(pane->fields()[1]->fieldPixelWidth(), 0);
+    pane->invalidateRect();
+    pane->updateWindow();
+    pane->selection(Value(1));
+    EXPECT_EQ(pane->selection(), 0);
+    EXPECT_TRUE(pane->selectedItem().isAbsent());
+    for (int k : {VK_DOWN, VK_END, VK_NEXT}) key(k);
+    type('a');
+    EXPECT_EQ(pane->selection(), 0);
+    pane->contents(namedRows({"Apple", "Banana"}));
+    EXPECT_EQ(pane->rowCount(), 2);
+    EXPECT_EQ(pane->selection(), std::nullopt);
+    // The header takes the whole pane: no row shows, and selecting one does not scroll it
+    // out of reach or fail.
+    EXPECT_EQ(pane->fullyVisibleCells().y, 0);
+    pane->selection(Value(2));
+    EXPECT_EQ(pane->selection(), 2);
+    pane->contents(Value());
+    EXPECT_EQ(pane->rowCount(), 0);
+}
+
+// The list box keeps a reference to the application's vector, so a temporary one is refused
+// when the program is compiled.
+template <typename Rows>
+concept ShownByAListBox = requires(CPColumnarListBox& box, Rows&& rows) {
+    box.rows(std::forward<Rows>(rows));
+};
+static_assert(ShownByAListBox<const std::vector<Item>&>);
+static_assert(ShownByAListBox<std::vector<Item>&>);
+static_assert(!ShownByAListBox<std::vector<Item>>);
+
+TEST_F(CPColumnarListBoxTest, RowsWithTheirColumnsGivenInOnePlace) {
+    struct Planet {
+        std::string name;
+        int moons;
+    };
+    const std::vector<Planet> planets = {{"Mercury", 0}, {"Earth", 1}, {"Mars", 2}, {"Jupiter", 95}};
+    auto pane = listBox({});
+    pane->rows(planets, {
+        CPListColumn<Planet>("Planet", "name", &Planet::name),
+        CPListColumn<Planet>("Moons", "moons", &Planet::moons).right().width(6),
+    });
+    ASSERT_EQ(pane->fields().size(), 2u);
+    EXPECT_EQ(pane->fields()[1]->printString(), "('Moons',#moons,6,right)");
+    EXPECT_EQ(pane->fields()[0]->fieldPixelWidth(), 7 * 8);   // "Mercury", "Jupiter"
+    pane->selection(Value(1));
+    type('j');
+    ASSERT_NE(pane->selectedRow<Planet>(), nullptr);
+    EXPECT_EQ(pane->selectedRow<Planet>()->moons, 95);
+    EXPECT_NE(builderText(*pane).find("selector: #moons"), std::string::npos);
+    pane->contents(Value());   // the vector goes with the test: the list box lets go first
+}
+
+// Texts and integers of a C++ row type are measured straight from the rows; the widths are
+// those the same values give as host objects, and a value that cannot be read counts as
+// nothing in both.
+TEST_F(CPColumnarListBoxTest, ContainerRowsMeasureLikeObjectRows) {
+    struct Sample {
+        std::string text;
+        int number;
+    };
+    const std::vector<Sample> samples = {{"short", 7}, {"a longer text", -12345}, {"Ünïcode", 0},
+                                         {"boom", 1}};
+    CPRowAccessors<Sample>::define("text", [](const Sample& s) {
+        if (s.text == "boom") throw std::runtime_error("unreadable");
+        return s.text;
+    });
+    CPRowAccessors<Sample>::define("number", &Sample::number);
+    std::vector<Value> objects;
+    for (const Sample& s : samples) {
+        auto row = std::make_shared<DynamicObject>("Sample");
+        if (s.text != "boom") row->answer("text", Value(s.text));
+        row->answer("number", Value(s.number));
+        objects.emplace_back(row);
+    }
+    auto fields = [] {
+        return std::vector<std::shared_ptr<CPCLBField>>{CPCLBField::make("", "text"),
+                                                         CPCLBField::make("", "number")};
+    };
+    for (const auto& font : {font8(), Font::fromFont("ListFont")}) {
+        CPColumnarListBox fromContainer;
+        fromContainer.font(font);
+        fromContainer.fields(fields());
+        fromContainer.rows(samples);
+        CPColumnarListBox fromObjects;
+        fromObjects.font(font);
+        fromObjects.contentsFields(Value::orderedCollection(objects), fields());
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(fromContainer.fields()[k]->fieldPixelWidth(), fromObjects.fields()[k]->fieldPixelWidth());
+            EXPECT_GT(fromContainer.fields()[k]->fieldPixelWidth(), 0);
+        }
+    }
 }
