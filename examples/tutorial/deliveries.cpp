@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <quorvel/grids/CPCLBField.h>
 #include <quorvel/grids/CPColumnarListBox.h>
-#include <quorvel/grids/CPRowAccessors.h>
 #include <quorvel/host/interface/Date.h>
 #include <quorvel/host/interface/Notifier.h>
 #include <quorvel/host/windows/MainWindow.h>
@@ -33,16 +31,6 @@ struct Delivery {
     int crates;
 };
 //! [rows]
-
-//! [accessors]
-// The names by which a list box's columns read a Delivery, registered once for the type.
-void defineDeliveryAccessors() {
-    CPRowAccessors<Delivery>::define("date",
-                                     [](const Delivery& d) { return d.date.printString(); });
-    CPRowAccessors<Delivery>::define("goods", &Delivery::goods);
-    CPRowAccessors<Delivery>::define("crates", &Delivery::crates);
-}
-//! [accessors]
 
 // The panes the program reaches after building the window.
 struct DeliveryWindow {
@@ -89,10 +77,12 @@ DeliveryWindow build(std::vector<Delivery>& deliveries) {
 
     //! [list]
     auto list = std::make_shared<CPColumnarListBox>();
-    list->fields({CPCLBField::make("Date", "date"),
-                  CPCLBField::make("Goods", "goods"),
-                  CPCLBField::make("Crates", "crates", 6, "right")});
-    list->rows(deliveries);
+    auto dateText = [](const Delivery& d) { return d.date.printString(); };
+    list->rows(deliveries, {
+        CPListColumn<Delivery>("Date", "date", dateText),
+        CPListColumn<Delivery>("Goods", "goods", &Delivery::goods),
+        CPListColumn<Delivery>("Crates", "crates", &Delivery::crates).width(6).right(),
+    });
     list->framingBlock(Rectangle(16, 96, 444, 236));
     window->addSubpane(list);
     //! [list]
@@ -123,7 +113,6 @@ int main(int argc, char** argv) {
         {host::Date::newDayMonthYear(7, 12, 2026), "Apples", 30},
         {host::Date::newDayMonthYear(9, 12, 2026), "Plums", 8},
     };
-    defineDeliveryAccessors();
     DeliveryWindow ui = build(deliveries);
 
     //! [headless]
