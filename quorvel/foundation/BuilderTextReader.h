@@ -12,29 +12,29 @@ namespace quorvel {
 
 class CPSubPane;
 
-// Reads builder text back: the text that the builder writes for a pane (the creation
-// expression, "CPValuator new" and a first message, followed by the cascade that the pane's
-// `storeSpecificsOnIndentString` writes) becomes a new pane with those settings. The class
-// is found by name in the host's registry and each message is performed by name with its
-// decoded values.
-//
-// The reader accepts the forms that the library writes and nothing more (docs/builder.md
-// gives the grammar): numbers, true and false, quoted texts, #names, literal arrays of those,
-// (ColorConstants at: 'Name'), (CPBitmapDict at: 'name'), and the collection form
-// (OrderedCollection new add: ...; addLast: (...); yourself). It is not a general language.
-//
-// Text from a file is untrusted. Every fault raises BuilderTextError naming the line, the
-// column and what was expected there; the whole text is read before any pane is made, and a
-// pane whose settings fail is dropped, so the caller never receives a half-made pane.
+/// Reads builder text back: the text that the builder writes for a pane (the creation
+/// expression, "CPValuator new" and a first message, followed by the cascade that the pane's
+/// `storeSpecificsOnIndentString` writes) becomes a new pane with those settings. The class
+/// is found by name in the host's registry and each message is performed by name with its
+/// decoded values.
+///
+/// The reader accepts the forms that the library writes and nothing more (docs/builder.md
+/// gives the grammar): numbers, true and false, quoted texts, \#names, literal arrays of those,
+/// (ColorConstants at: 'Name'), (CPBitmapDict at: 'name'), and the collection form
+/// (OrderedCollection new add: ...; addLast: (...); yourself). It is not a general language.
+///
+/// Text from a file is untrusted. Every fault raises BuilderTextError naming the line, the
+/// column and what was expected there; the whole text is read before any pane is made, and a
+/// pane whose settings fail is dropped, so the caller never receives a half-made pane.
 class BuilderTextReader {
 public:
-    // Deeper nesting of parentheses than this is refused.
+    /// Deeper nesting of parentheses than this is refused.
     static constexpr int MaxDepth = 32;
 
-    // Reads exactly one pane expression (a final "." may follow).
+    /// Reads exactly one pane expression (a final "." may follow).
     static std::shared_ptr<CPSubPane> readPane(std::string_view text);
-    // Reads pane expressions separated by "."; answers the panes in the order written, or
-    // raises for the first fault and answers none.
+    /// Reads pane expressions separated by "."; answers the panes in the order written, or
+    /// raises for the first fault and answers none.
     static std::vector<std::shared_ptr<CPSubPane>> readPanes(std::string_view text);
 
 private:

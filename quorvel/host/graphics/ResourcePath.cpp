@@ -55,6 +55,11 @@ void addOnce(std::vector<std::string>& directories, const std::string& directory
     directories.push_back(directory);
 }
 
+std::string& builtAgainstDirectory() {
+    static std::string directory;
+    return directory;
+}
+
 std::string overrideDirectory() {
     const char* fromEnvironment = std::getenv("QUORVEL_RESOURCES");
     return fromEnvironment && *fromEnvironment ? fromEnvironment : "";
@@ -87,9 +92,14 @@ std::vector<std::string> ResourcePath::searchDirectoriesFor(const std::string& m
         addOnce(directories, (home / QUORVEL_LIBDIR_TO_RESOURCES).lexically_normal().string());
         addOnce(directories, (home / QUORVEL_BINDIR_TO_RESOURCES).lexically_normal().string());
     }
+    addOnce(directories, builtAgainstDirectory());
     addOnce(directories, QUORVEL_INSTALL_RESOURCE_DIR);
     addOnce(directories, overrideDirectory());
     return directories;
+}
+
+void ResourcePath::builtAgainst(const std::string& dataDirectory) {
+    builtAgainstDirectory() = dataDirectory;
 }
 
 std::vector<std::string> ResourcePath::searchDirectories() {

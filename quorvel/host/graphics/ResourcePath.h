@@ -16,8 +16,12 @@ namespace quorvel::host {
 // Any other module is an installed copy, and looks in:
 //   1. the installed data directory found relative to the module (<prefix>/share/quorvel
 //      beside <prefix>/lib or <prefix>/bin), so that a prefix moved elsewhere still works;
-//   2. the data directory of the prefix the library was configured for;
-//   3. QUORVEL_RESOURCES, when set: files an application brings for what is not installed.
+//   2. the data directory of the installation the program was built against, when the
+//      program says it (`builtAgainst`): find_package(Quorvel) compiles that line into every
+//      program linked to Quorvel::panes, so a program anywhere finds the installation it
+//      was built with, whatever prefix `cmake --install` was given;
+//   3. the data directory of the prefix the library was configured for;
+//   4. QUORVEL_RESOURCES, when set: files an application brings for what is not installed.
 // An installed copy never reads a build tree's files, which may belong to another version.
 class ResourcePath {
 public:
@@ -33,6 +37,9 @@ public:
     static std::vector<std::string> searchDirectoriesFor(const std::string& modulePath);
     // The file holding the library's code, or the empty text when it cannot be told.
     static std::string modulePath();
+    // Records the data directory of the installation the program was built against (see
+    // the list above); the empty text forgets it. The program's start-up calls it.
+    static void builtAgainst(const std::string& dataDirectory);
 };
 
 }  // namespace quorvel::host

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,4 +73,36 @@ TEST(ResourcePath, InstalledCopiesReadTheirOwnDataFolderAndNeverTheBuildTree) {
     const std::vector<std::string> unknown = ResourcePath::searchDirectoriesFor("");
     EXPECT_EQ(unknown.back(), extra.string());
     for (const std::string& directory : unknown) EXPECT_NE(directory, buildTree);
+}
+
+// A program linked to the static library and built elsewhere (the tutorial's program in its
+// own folder) has no data folder beside it; the installation it was built against, which the
+// program names at start-up, is searched after the program's own place and before the
+// configured prefix. Programs of the build tree keep to the build tree.
+TEST(ResourcePath, ProgramsBuiltAgainstAnInstallationFindItsDataFolderFromAnywhere) {
+    TempDirectory place;
+    const fs::path data = place.path() / "home" / "quorvel" / "share" / "quorvel";
+    const fs::path program = place.path() / "home" / "deliveries" / "build" / "deliveries";
+    const fs::path installedProgram = place.path() / "opt" / "bin" / "deliveries";
+    const fs::path ownData = place.path() / "opt" / "share" / "quorvel";
+    writeFile(data / "system.bdt");
+    writeFile(ownData / "system.bdt");
+    const std::string buildTree = ResourcePath::searchDirectories().back();
+
+    struct Forget {
+        ~Forget() { ResourcePath::builtAgainst(""); }
+    } forget;
+    ResourcePath::builtAgainst(data.string());
+
+    const auto elsewhere = ResourcePath::searchDirectoriesFor(program.string());
+    EXPECT_EQ(ResourcePath::find("system.bdt", elsewhere), (data / "system.bdt").string());
+    const auto installed = ResourcePath::searchDirectoriesFor(installedProgram.string());
+    EXPECT_EQ(ResourcePath::find("system.bdt", installed), (ownData / "system.bdt").string());
+    const auto own = ResourcePath::searchDirectories();
+    EXPECT_EQ(std::find(own.begin(), own.end(), data.string()), own.end());
+    EXPECT_EQ(own.back(), buildTree);
+
+    ResourcePath::builtAgainst("");
+    const auto forgotten = ResourcePath::searchDirectoriesFor(program.string());
+    EXPECT_EQ(std::find(forgotten.begin(), forgotten.end(), data.string()), forgotten.end());
 }
