@@ -7,27 +7,28 @@
 
 namespace quorvel {
 
-// The columns and rows from a first to a last, both counted from 1 and both included; empty
-// when a last lies below its first.
+/// The columns and rows from a first to a last, both counted from 1 and both included; empty
+/// when a last lies below its first.
 struct CellRange {
-    int firstColumn = 1;
-    int lastColumn = 0;
-    int firstRow = 1;
-    int lastRow = 0;
+    int firstColumn = 1;  ///< The leftmost column of the range.
+    int lastColumn = 0;   ///< The rightmost column of the range.
+    int firstRow = 1;     ///< The top row of the range.
+    int lastRow = 0;      ///< The bottom row of the range.
 
     /// True when the range holds no cell.
     bool isEmpty() const { return lastColumn < firstColumn || lastRow < firstRow; }
+    /// True when both ranges have the same four bounds.
     bool operator==(const CellRange&) const = default;
 };
 
-// The geometry of a grid of equal cells, window-free: cells (column, row) counted from 1, a
-// header band of `header` pixels at the top and left, the content scrolled by `scroll`
-// pixels. Every answer is derived from these four values, so a pane makes one whenever it
-// needs it instead of storing positions while it paints.
-//
-// The pixel arithmetic runs in 64 bits (a million rows of 19 pixels is fine, so is 200
-// million) and answers that do not fit an int are saturated. A cell size below 1 pixel is
-// taken as 1 and a negative count as 0, so no answer divides by zero.
+/// The geometry of a grid of equal cells, window-free: cells (column, row) counted from 1, a
+/// header band of `header` pixels at the top and left, the content scrolled by `scroll`
+/// pixels. Every answer is derived from these four values, so a pane makes one whenever it
+/// needs it instead of storing positions while it paints.
+///
+/// The pixel arithmetic runs in 64 bits (a million rows of 19 pixels is fine, so is 200
+/// million) and answers that do not fit an int are saturated. A cell size below 1 pixel is
+/// taken as 1 and a negative count as 0, so no answer divides by zero.
 class CellGeometry {
 public:
     /// A grid of `count` cells of `cellSize` pixels below and right of `header`, scrolled by

@@ -14,14 +14,14 @@ class Font;
 
 namespace quorvel {
 
-// One column of a columnar list box: its header (line feeds start new header lines), the
-// operation that obtains the column's value from a row (`selector`), its width (a number of
-// characters, or automatic: measured by the list box from the data), its justification and,
-// while it belongs to a list box, that list box's font and the resulting width in pixels.
-//
-// Sizes are never negative: a negative character width is taken as 0, and a field that has
-// nothing to compute its pixel width from (no font, or an automatic field not measured yet)
-// answers 0. An absent header counts as the empty text (one line, nothing drawn).
+/// One column of a columnar list box: its header (line feeds start new header lines), the
+/// operation that obtains the column's value from a row (`selector`), its width (a number of
+/// characters, or automatic: measured by the list box from the data), its justification and,
+/// while it belongs to a list box, that list box's font and the resulting width in pixels.
+///
+/// Sizes are never negative: a negative character width is taken as 0, and a field that has
+/// nothing to compute its pixel width from (no font, or an automatic field not measured yet)
+/// answers 0. An absent header counts as the empty text (one line, nothing drawn).
 class CPCLBField : public host::Object {
 public:
     /// A new field: automatic width, left-justified, no header, no selector.
@@ -33,7 +33,9 @@ public:
                                             std::string justification = "left");
     /// The class's name, in the registry and in builder text ("CPCLBField new").
     static constexpr const char* ClassName = "CPCLBField";
+    /// "CPCLBField": the class\'s name as the host and the builder know it.
     std::string className() const override { return ClassName; }
+    /// The class's operations by name, based on its superclass's table.
     static host::MethodTable& classMethods();
     /// A copy of the field's settings (not its font or measured width).
     std::shared_ptr<CPCLBField> deepCopy() const;
@@ -95,6 +97,7 @@ public:
     void storeOnIndentString(std::ostream& stream, const std::string& indent) const;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

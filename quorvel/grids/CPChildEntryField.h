@@ -6,15 +6,15 @@
 
 namespace quorvel {
 
-// The in-place cell editor of a table editor: an entry field made off-screen with no size
-// (its owner frames it over the selected cell), that wants every key from the dialog
-// manager, moves the focus out of the table with Tab and Shift+Tab, and hands the
-// navigation keys to the table.
-//
-// Navigation keys (the arrows, Home, End) go first to the table's own key handler
-// (`paneKeyInputWithKeys`), which takes the keys that move the selection (with Control)
-// and declines the rest; a declined key is the field's again and moves its caret. The
-// table's shared keys (focus to the next pane on Up and Down) never see them.
+/// The in-place cell editor of a table editor: an entry field made off-screen with no size
+/// (its owner frames it over the selected cell), that wants every key from the dialog
+/// manager, moves the focus out of the table with Tab and Shift+Tab, and hands the
+/// navigation keys to the table.
+///
+/// Navigation keys (the arrows, Home, End) go first to the table's own key handler
+/// (`paneKeyInputWithKeys`), which takes the keys that move the selection (with Control)
+/// and declines the rest; a declined key is the field's again and moves its caret. The
+/// table's shared keys (focus to the next pane on Up and Down) never see them.
 class CPChildEntryField : public CPEntryField {
 public:
     /// "CPChildEntryField".
@@ -44,6 +44,7 @@ public:
     static constexpr int ParkedAt = 10000;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

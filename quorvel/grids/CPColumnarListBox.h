@@ -12,24 +12,24 @@
 
 namespace quorvel {
 
-// A single-selection list whose rows are host objects or rows of the application's own C++
-// container, with one column per field (CPCLBField) under a header band. Each column shows
-// the value its field's operation answers for the row: text, any other value by its printed
-// form, or a bitmap. The selected cell is always (1, row); the grid's 50-pixel columns only
-// set the horizontal scroll step.
-//
-//     listBox->rows(items, {                                  // a std::vector<Item>
-//         CPListColumn<Item>("Name", "name", [](const Item& i) { return i.name; }),
-//         CPListColumn<Item>("Value", "value", &Item::value).right(),
-//     });
-//
-//     listBox->fields({CPCLBField::make("Name", "name")});    // or host objects answering
-//     listBox->contents(Value::orderedCollection(objects));   // the fields' selectors
-//
-// Keys: Up, Down, Home, End, Page Up, Page Down select (with `commitSelection`, which may
-// veto, and `select`); Left and Right scroll sideways; a letter selects the next row whose
-// first column begins with it (type-ahead, `select` only). Rows are read as they are when
-// painted, so a caller's list that shrank never reads past its end.
+/// A single-selection list whose rows are host objects or rows of the application's own C++
+/// container, with one column per field (CPCLBField) under a header band. Each column shows
+/// the value its field's operation answers for the row: text, any other value by its printed
+/// form, or a bitmap. The selected cell is always (1, row); the grid's 50-pixel columns only
+/// set the horizontal scroll step.
+///
+///     listBox->rows(items, {                                  // a std::vector<Item>
+///         CPListColumn<Item>("Name", "name", [](const Item& i) { return i.name; }),
+///         CPListColumn<Item>("Value", "value", &Item::value).right(),
+///     });
+///
+///     listBox->fields({CPCLBField::make("Name", "name")});    // or host objects answering
+///     listBox->contents(Value::orderedCollection(objects));   // the fields' selectors
+///
+/// Keys: Up, Down, Home, End, Page Up, Page Down select (with `commitSelection`, which may
+/// veto, and `select`); Left and Right scroll sideways; a letter selects the next row whose
+/// first column begins with it (type-ahead, `select` only). Rows are read as they are when
+/// painted, so a caller's list that shrank never reads past its end.
 class CPColumnarListBox : public CPScrollingPane {
 public:
     /// The width of the grid's scroll columns.
@@ -38,7 +38,9 @@ public:
     static constexpr int HeaderMargin = 5;
 
     CPColumnarListBox();
+    /// "CPColumnarListBox": the class\'s name as the host and the builder know it.
     std::string className() const override { return "CPColumnarListBox"; }
+    /// The class's operations by name, based on its superclass's table.
     static host::MethodTable& classMethods();
     /// The scrolling pane's events plus `getFields`.
     static EventNames supportedEvents();
@@ -190,6 +192,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     int thumbStepAcross() const override { return 1; }
 

@@ -9,11 +9,11 @@
 
 namespace quorvel {
 
-// Rows that live in the application's own std::vector of plain values (no host object per
-// row), read through the accessors registered for the row type (CPRowAccessors). The vector
-// is referred to, not copied: it must outlive the list box's use of it (give the list box
-// other rows first), and rows the application adds or removes show at the next paint. A
-// column whose selector has no accessor shows nothing.
+/// Rows that live in the application's own std::vector of plain values (no host object per
+/// row), read through the accessors registered for the row type (CPRowAccessors). The vector
+/// is referred to, not copied: it must outlive the list box's use of it (give the list box
+/// other rows first), and rows the application adds or removes show at the next paint. A
+/// column whose selector has no accessor shows nothing.
 template <typename Row>
 class CPContainerRows : public CPRowSource {
 public:

@@ -7,19 +7,19 @@
 
 namespace quorvel {
 
-// A single-line entry field that tells the user's edits from the program's: it fires
-// `textChanged` for every change of its text except the one its own `setContents:` makes.
-//
-// The program's change is told apart where it happens. Setting the text sends EN_CHANGE to
-// the parent while `setContents:` runs, and the parent hands the code back at once
-// (`syncControlEvent:`); that one notification is dropped there, before it is queued as
-// `asyncControlEvent:`. So the flag `justSetContents` covers exactly the program's change:
-// a `setContents:` that makes no notification (no window yet) leaves nothing behind that
-// would swallow the user's first edit, and two `setContents:` in a row queue nothing. Every
-// EN_CHANGE that reaches `asyncControlEvent:` is the user's (typing, deleting, pasting).
-//
-// It also reads its text back into `value` when it loses the focus, can select all its
-// text, and takes a fixed rectangle, an operation or nothing as its framing.
+/// A single-line entry field that tells the user's edits from the program's: it fires
+/// `textChanged` for every change of its text except the one its own `setContents:` makes.
+///
+/// The program's change is told apart where it happens. Setting the text sends EN_CHANGE to
+/// the parent while `setContents:` runs, and the parent hands the code back at once
+/// (`syncControlEvent:`); that one notification is dropped there, before it is queued as
+/// `asyncControlEvent:`. So the flag `justSetContents` covers exactly the program's change:
+/// a `setContents:` that makes no notification (no window yet) leaves nothing behind that
+/// would swallow the user's first edit, and two `setContents:` in a row queue nothing. Every
+/// EN_CHANGE that reaches `asyncControlEvent:` is the user's (typing, deleting, pasting).
+///
+/// It also reads its text back into `value` when it loses the focus, can select all its
+/// text, and takes a fixed rectangle, an operation or nothing as its framing.
 class CPEntryField : public host::EntryField {
 public:
     /// "CPEntryField".
@@ -47,6 +47,7 @@ public:
     host::Value wmKillfocusWith(host::WParam w, host::LParam l) override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

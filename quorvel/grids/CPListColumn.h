@@ -10,17 +10,17 @@
 
 namespace quorvel {
 
-// A column of a list box over an application's own rows, given in one place: its header,
-// the selector it is known by (in builder text and to type-ahead), how a row gives its value
-// (a lambda or a data member) and its placement:
-//
-//     listBox->rows(items, {
-//         CPListColumn<Item>("Name", "name", [](const Item& i) { return "Item " + std::to_string(i.id); }),
-//         CPListColumn<Item>("Value", "value", &Item::value).right(),
-//     });
-//
-// Giving the columns registers their accessors for the row type (CPRowAccessors) and makes
-// the list box's fields (CPCLBField).
+/// A column of a list box over an application's own rows, given in one place: its header,
+/// the selector it is known by (in builder text and to type-ahead), how a row gives its value
+/// (a lambda or a data member) and its placement:
+///
+///     listBox->rows(items, {
+///         CPListColumn<Item>("Name", "name", [](const Item& i) { return "Item " + std::to_string(i.id); }),
+///         CPListColumn<Item>("Value", "value", &Item::value).right(),
+///     });
+///
+/// Giving the columns registers their accessors for the row type (CPRowAccessors) and makes
+/// the list box's fields (CPCLBField).
 template <typename Row>
 class CPListColumn {
 public:

@@ -4,9 +4,9 @@
 
 namespace quorvel {
 
-// Rows that are the items of a host list (an ordered collection or an array of row objects),
-// each column's value obtained by performing the column's operation on the item. The list is
-// shared, not copied: items the caller adds or removes show at the next paint.
+/// Rows that are the items of a host list (an ordered collection or an array of row objects),
+/// each column's value obtained by performing the column's operation on the item. The list is
+/// shared, not copied: items the caller adds or removes show at the next paint.
 class CPObjectRows : public CPRowSource {
 public:
     /// Rows over the list's items; an absent value or anything but a list gives no rows.

@@ -12,19 +12,20 @@
 
 namespace quorvel {
 
-// The named accessors of an application's row type, registered once per type, by which the
-// columns of a columnar list box read rows that live in the application's own container:
-//
-//     struct Item { int id; int value; unsigned char kind; };
-//     CPRowAccessors<Item>::define("value", &Item::value);
-//     CPRowAccessors<Item>::define("name", [](const Item& i) { return "Item " + std::to_string(i.id); });
-//
-// A column whose selector is "name" then shows that text for every Item. An accessor answers
-// anything a host value can be made of (text, integers, booleans, a bitmap, a value). The
-// list box looks an accessor up once per column, never per row.
+/// The named accessors of an application's row type, registered once per type, by which the
+/// columns of a columnar list box read rows that live in the application's own container:
+///
+///     struct Item { int id; int value; unsigned char kind; };
+///     CPRowAccessors<Item>::define("value", &Item::value);
+///     CPRowAccessors<Item>::define("name", [](const Item& i) { return "Item " + std::to_string(i.id); });
+///
+/// A column whose selector is "name" then shows that text for every Item. An accessor answers
+/// anything a host value can be made of (text, integers, booleans, a bitmap, a value). The
+/// list box looks an accessor up once per column, never per row.
 template <typename Row>
 class CPRowAccessors {
 public:
+    /// Reads one value of a row (the cell's value of one column).
     using Accessor = std::function<host::Value(const Row&)>;
     /// The width of a row's value as text for a measuring function; registered beside the
     /// accessor when the value is a text or an integer, so that measuring a column makes no

@@ -10,14 +10,14 @@
 
 namespace quorvel {
 
-// The rows a columnar list box shows, wherever they live: a list of host objects answering
-// operations by name (CPObjectRows), or an application's own C++ container
-// (CPContainerRows). The list box resolves each column's operation once into a reader and
-// then asks the reader for the column's value row by row, so a row costs no name lookup
-// where the rows are of one C++ type.
-//
-// The rows are not copied: a source reads the caller's collection as it is now, so every
-// access checks the current size, and a row past the end reads as absent.
+/// The rows a columnar list box shows, wherever they live: a list of host objects answering
+/// operations by name (CPObjectRows), or an application's own C++ container
+/// (CPContainerRows). The list box resolves each column's operation once into a reader and
+/// then asks the reader for the column's value row by row, so a row costs no name lookup
+/// where the rows are of one C++ type.
+///
+/// The rows are not copied: a source reads the caller's collection as it is now, so every
+/// access checks the current size, and a row past the end reads as absent.
 class CPRowSource {
 public:
     /// A column's value for a row index counted from 0; absent where there is none.

@@ -7,24 +7,24 @@
 
 namespace quorvel {
 
-// The base of the panes that show a grid of equal cells (the columnar list box and the table
-// editor). It owns the cell coordinates (cells (column, row) counted from 1, below and right
-// of a header band whose size the subclass supplies), the scroll position (`topCorner`, in
-// pixels), both window scroll bars, scrolling by line, page, thumb and wheel with the moved
-// pixels blitted and only the uncovered strip repainted, keeping a cell in view, mouse
-// selection with drag scrolling and the `commitSelection` veto, and the focus frame.
-//
-// Painting. The subclass paints in `paintOn(pen, exposed)`: the pen is in the pane's
-// coordinates and clipped to `exposed`, and the subclass walks only `cellsToDraw` (derived
-// from the geometry, so the cost does not depend on the number of rows). The same routine
-// paints the live window and the builder's canvas. The highlighted cell (`shownCell`) and the
-// focus frame are part of that picture: highlighting a cell repaints it, so the frame is
-// drawn exactly once, whatever was scrolled or repainted before.
-//
-// Scroll bars. The thumb positions of the host's bars are 16-bit, so both ranges are scaled
-// under 32767: a range of u units (rows, or pixels across) uses k = ceil(u / 32767) units per
-// position; a thumb in the upper half rounds toward the end, so position 0 shows the first
-// row and the last position the last row exactly.
+/// The base of the panes that show a grid of equal cells (the columnar list box and the table
+/// editor). It owns the cell coordinates (cells (column, row) counted from 1, below and right
+/// of a header band whose size the subclass supplies), the scroll position (`topCorner`, in
+/// pixels), both window scroll bars, scrolling by line, page, thumb and wheel with the moved
+/// pixels blitted and only the uncovered strip repainted, keeping a cell in view, mouse
+/// selection with drag scrolling and the `commitSelection` veto, and the focus frame.
+///
+/// Painting. The subclass paints in `paintOn(pen, exposed)`: the pen is in the pane's
+/// coordinates and clipped to `exposed`, and the subclass walks only `cellsToDraw` (derived
+/// from the geometry, so the cost does not depend on the number of rows). The same routine
+/// paints the live window and the builder's canvas. The highlighted cell (`shownCell`) and the
+/// focus frame are part of that picture: highlighting a cell repaints it, so the frame is
+/// drawn exactly once, whatever was scrolled or repainted before.
+///
+/// Scroll bars. The thumb positions of the host's bars are 16-bit, so both ranges are scaled
+/// under 32767: a range of u units (rows, or pixels across) uses k = ceil(u / 32767) units per
+/// position; a thumb in the upper half rounds toward the end, so position 0 shows the first
+/// row and the last position the last row exactly.
 class CPScrollingPane : public CPSubPane {
 public:
     /// The largest range a scroll bar is given; larger ranges are scaled below it.
@@ -33,7 +33,9 @@ public:
     static constexpr int WheelLines = 3;
 
     CPScrollingPane();
+    /// "CPScrollingPane": the class\'s name as the host and the builder know it.
     std::string className() const override { return "CPScrollingPane"; }
+    /// The class's operations by name, based on its superclass's table.
     static host::MethodTable& classMethods();
     /// The base pane's events plus `doubleClickSelect`, `select` and `commitSelection`.
     static EventNames supportedEvents();
@@ -227,6 +229,7 @@ public:
                                    const host::Rectangle& clip) override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
     /// Repaints a rectangle of the pane now (nothing without a window).
     void repaintNow(const host::Rectangle& r);

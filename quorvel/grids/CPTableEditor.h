@@ -12,22 +12,22 @@
 
 namespace quorvel {
 
-// An editable grid of text cells: a column header band (names, or letters A .. Z, AA, ...),
-// a row header band (names, or numbers), grid lines and the cell texts. The selected cell
-// is outlined and covered by an in-place editor (a CPChildEntryField) that shows its text;
-// every edit the user makes there is stored in the cell at once and announced with
-// `textChanged`. The selection moves with the mouse, with Control and the arrows, Home and
-// End, and with `cr` (down the column, then on to the top of the next one).
-//
-// Cells. The container (TableCells) is made at the first store, dense or sparse as
-// `sparseStorage` says then; it grows with the grid and never forgets a value, so a grid
-// that shrinks and grows back shows its old values again. A cell never stored reads as
-// empty text. Stores are refused (HostError) outside the grid.
-//
-// The editor. It is made with the table, parked out of sight until the window exists and
-// the selected cell is fully shown, and framed over the cell by every selection change and
-// every scroll. The grid hands the keyboard focus to it. The table shows no focus frame of
-// its own: the outline and the editor's caret show where the input goes.
+/// An editable grid of text cells: a column header band (names, or letters A .. Z, AA, ...),
+/// a row header band (names, or numbers), grid lines and the cell texts. The selected cell
+/// is outlined and covered by an in-place editor (a CPChildEntryField) that shows its text;
+/// every edit the user makes there is stored in the cell at once and announced with
+/// `textChanged`. The selection moves with the mouse, with Control and the arrows, Home and
+/// End, and with `cr` (down the column, then on to the top of the next one).
+///
+/// Cells. The container (TableCells) is made at the first store, dense or sparse as
+/// `sparseStorage` says then; it grows with the grid and never forgets a value, so a grid
+/// that shrinks and grows back shows its old values again. A cell never stored reads as
+/// empty text. Stores are refused (HostError) outside the grid.
+///
+/// The editor. It is made with the table, parked out of sight until the window exists and
+/// the selected cell is fully shown, and framed over the cell by every selection change and
+/// every scroll. The grid hands the keyboard focus to it. The table shows no focus frame of
+/// its own: the outline and the editor's caret show where the input goes.
 class CPTableEditor : public CPScrollingPane {
 public:
     /// A 3 x 3 dense table with both headers and the grid, the selection (1, 1), and its
@@ -210,6 +210,7 @@ public:
     void storeSpecificsOnIndentString(std::ostream& stream, const std::string& indent) const override;
 
 protected:
+    /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:

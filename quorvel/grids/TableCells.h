@@ -9,20 +9,22 @@
 
 namespace quorvel {
 
-// The cells of a table editor, without a window: values by cell point (column, row), both
-// counted from 1, held densely (one array per row) or sparsely (a hash map holding only the
-// cells that hold a value, so that memory follows the filled cells and not rows x columns).
-//
-// The container never forgets a value: the dense rows grow when a value is stored beyond
-// them (the grid grew after the container was made), and nothing here shrinks, so cells
-// that leave the grid when it shrinks read their old values again when it grows back.
-// A cell that holds no value, or a point with a coordinate below 1, reads as empty text;
-// storing absent empties a cell.
-//
-// A dense container grows only as far as a store reaches, and never past `MaxDenseCells`
-// (its rows times its widest row): a grid that large belongs in sparse storage.
+/// The cells of a table editor, without a window: values by cell point (column, row), both
+/// counted from 1, held densely (one array per row) or sparsely (a hash map holding only the
+/// cells that hold a value, so that memory follows the filled cells and not rows x columns).
+///
+/// The container never forgets a value: the dense rows grow when a value is stored beyond
+/// them (the grid grew after the container was made), and nothing here shrinks, so cells
+/// that leave the grid when it shrinks read their old values again when it grows back.
+/// A cell that holds no value, or a point with a coordinate below 1, reads as empty text;
+/// storing absent empties a cell.
+///
+/// A dense container grows only as far as a store reaches, and never past `MaxDenseCells`
+/// (its rows times its widest row): a grid that large belongs in sparse storage.
 class TableCells {
 public:
+    /// Dense: a vector of rows, for small grids mostly filled; sparse: a map of the filled
+    /// cells only, for large grids mostly empty.
     enum class Kind { Dense, Sparse };
     /// The most cells a dense container spans.
     static constexpr std::int64_t MaxDenseCells = std::int64_t{1} << 20;

@@ -9,16 +9,18 @@
 
 namespace quorvel {
 
-// The names along one side of a table editor (its rows or its columns), without a window:
-// the labels its header band shows and the way a cell is addressed by name.
-//
-// Without names the rows are labelled by their numbers and the columns by letters (A .. Z,
-// AA, AB, ...); with names, a row or column beyond the names keeps its number or letters.
-// A name addresses the first row or column that bears it, so duplicated names reach the
-// first; an empty name is a name like any other.
+/// The names along one side of a table editor (its rows or its columns), without a window:
+/// the labels its header band shows and the way a cell is addressed by name.
+///
+/// Without names the rows are labelled by their numbers and the columns by letters (A .. Z,
+/// AA, AB, ...); with names, a row or column beyond the names keeps its number or letters.
+/// A name addresses the first row or column that bears it, so duplicated names reach the
+/// first; an empty name is a name like any other.
 class TableHeaderNames {
 public:
+    /// Which headers the names label: the rows (numbered) or the columns (lettered).
     enum class Axis { Row, Column };
+    /// The names in order, the first labelling row or column 1.
     using Names = std::vector<std::string>;
 
     /// Names for the rows or the columns; none at first.
