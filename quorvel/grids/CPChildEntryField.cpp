@@ -40,24 +40,12 @@ MethodTable& CPChildEntryField::classMethods() {
 }
 
 Window* CPChildEntryField::buildWindow(Window* parentWindow) {
-    if (!parentWindow || !parentWindow->isHandleOk()) return nullptr;
     if (!hasStyle()) style(frameStyle());
-    Rectangle parked(ParkedAt, ParkedAt, ParkedAt, ParkedAt);
-    if (createTitleStyleRectangleParent(winClass(), initialText(), style() | WS_CHILD, parked,
-                                        parentWindow) == NullHandle)
-        return nullptr;
-    if (!curFont()) curFont(parentWindow->curFont() ? parentWindow->curFont() : defaultFont());
-    initGraphics();
-    receiveMessages();
-    finishBuilding();
-    for (const auto& child : children()) {
-        if (!child->isHandleOk()) {
-            close();
-            return nullptr;
-        }
-    }
-    buildControl(parentWindow);
-    return this;
+    return CPEntryField::buildWindow(parentWindow);
+}
+
+Rectangle CPChildEntryField::creationRectangle(Window&) {
+    return Rectangle(ParkedAt, ParkedAt, ParkedAt, ParkedAt);
 }
 
 Value CPChildEntryField::wmGetdlgcodeWith(WParam, LParam) {

@@ -22,9 +22,9 @@ public:
     /// The field's operations by name, WM_GETDLGCODE's answer among them.
     static host::MethodTable& classMethods();
 
-    /// Makes the window in `parent`, parked at (10000, 10000) with no size, and fills it.
-    /// Answers the field, or nullptr when the window cannot be made or a child fails (the
-    /// field then closes itself).
+    /// Makes the window in `parent` with the field's own style unless one was set, parked
+    /// (`creationRectangle`), and fills it. Answers the field, or nullptr when the window
+    /// cannot be made.
     host::Window* buildWindow(host::Window* parent) override;
     /// WM_GETDLGCODE: DLGC_WANTALLKEYS (4), so that Tab and Return reach the field.
     host::Value wmGetdlgcodeWith(host::WParam w, host::LParam l);
@@ -46,6 +46,8 @@ public:
 protected:
     /// The class's table of operations by name (`classMethods`).
     const host::MethodTable& methods() const override { return classMethods(); }
+    /// Out of sight at (10000, 10000) with no size, until the table frames it over a cell.
+    host::Rectangle creationRectangle(host::Window& parentWindow) override;
 
 private:
     static host::Window* nextTabStop(host::Window& w, int step, int wrap);

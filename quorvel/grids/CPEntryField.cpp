@@ -1,5 +1,6 @@
 #include "quorvel/grids/CPEntryField.h"
 
+#include "quorvel/foundation/RaisedWhile.h"
 #include "quorvel/host/objects/Utf8.h"
 
 namespace quorvel {
@@ -10,17 +11,6 @@ namespace {
 
 CPEntryField& self(Object& o) { return static_cast<CPEntryField&>(o); }
 
-// Raises the flag for the length of one call, whatever way the call ends.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 }  // namespace
 
@@ -44,7 +34,7 @@ std::set<std::string> CPEntryField::supportedEvents() {
 }
 
 void CPEntryField::setContents(const std::string& text) {
-    FlagScope settingByProgram(m_justSetContents);
+    RaisedWhile settingByProgram(m_justSetContents);
     contents(text);
 }
 

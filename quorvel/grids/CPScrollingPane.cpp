@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "quorvel/foundation/RaisedWhile.h"
 #include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
-#include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/graphics/PenStateScope.h"
+#include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/objects/ColorConstants.h"
@@ -26,17 +27,6 @@ int saturate(std::int64_t v) {
                                                      std::numeric_limits<int>::max()));
 }
 
-// Keeps a flag raised while it lives (also when an exception passes).
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 // A page: the area less one cell, in whole cells, never less than one cell (a tiny pane
 // would otherwise page backwards).
@@ -235,7 +225,7 @@ void CPScrollingPane::gettingFocus() {
 
 void CPScrollingPane::losingFocus() {
     {
-        FlagScope losing(m_losingFocus);
+        RaisedWhile losing(m_losingFocus);
         hideFocus();
     }
     CPSubPane::losingFocus();
@@ -393,7 +383,7 @@ Point CPScrollingPane::getScrollRanges() const {
 // size and the content only, never on the bars shown before.
 void CPScrollingPane::setScrollRanges() {
     if (!isHandleOk() || m_settingRanges) return;
-    FlagScope setting(m_settingRanges);
+    RaisedWhile setting(m_settingRanges);
     const Point before = extent();
     const Point outer = outerExtent();
     const Point full = fullExtent();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
+#include "quorvel/foundation/RaisedWhile.h"
 #include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
@@ -27,17 +28,6 @@ constexpr int MaxCellWidth = 10000;
 // The cell a mouse selection parks the selection on while it runs: outside any grid.
 constexpr Point NoCell{-100, -100};
 
-// Keeps a flag raised while it lives (also when an exception passes).
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 int saturate(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
@@ -428,7 +418,7 @@ Rectangle CPTableEditor::editorRectangle() const {
 // the click, accepted or vetoed, it is on the selection again, and so is the editor.
 void CPTableEditor::button1Down(Point p) {
     {
-        FlagScope selecting(m_mouseSelecting);
+        RaisedWhile selecting(m_mouseSelecting);
         const std::optional<Point> saved = selectedCell();
         selectedCell(NoCell);
         frameEditor();

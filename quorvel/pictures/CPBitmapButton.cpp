@@ -10,7 +10,7 @@
 #include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/interface/UserLibrary.h"
 #include "quorvel/host/graphics/ClipScope.h"
-#include "quorvel/pictures/RaisedWhile.h"
+#include "quorvel/foundation/RaisedWhile.h"
 #include "quorvel/pictures/TextBuffer.h"
 
 namespace quorvel {

@@ -12,7 +12,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/ClipScope.h"
 #include "quorvel/host/graphics/PenStateScope.h"
-#include "quorvel/pictures/RaisedWhile.h"
+#include "quorvel/foundation/RaisedWhile.h"
 
 namespace quorvel {
 

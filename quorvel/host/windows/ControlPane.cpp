@@ -76,12 +76,15 @@ void ControlPane::receiveMessages() {
     if (isHandleOk()) WindowSystem::current().attachObject(handle(), this);
 }
 
+Rectangle ControlPane::creationRectangle(Window& parentWindow) {
+    const Rectangle& parentRectangle = parentWindow.rectangle();
+    return calcRectFromFramingBlockOldExtent(parentRectangle, parentRectangle.extent());
+}
+
 Window* ControlPane::buildWindow(Window* parentWindow) {
     if (!parentWindow || !parentWindow->isHandleOk()) return nullptr;
-    const Rectangle& parentRectangle = parentWindow->rectangle();
-    Rectangle r = calcRectFromFramingBlockOldExtent(parentRectangle, parentRectangle.extent());
-    if (createTitleStyleRectangleParent(winClass(), initialText(), style() | WS_CHILD, r,
-                                        parentWindow) == NullHandle)
+    if (createTitleStyleRectangleParent(winClass(), initialText(), style() | WS_CHILD,
+                                        creationRectangle(*parentWindow), parentWindow) == NullHandle)
         return nullptr;
     if (!curFont()) curFont(parentWindow->curFont() ? parentWindow->curFont() : defaultFont());
     initGraphics();

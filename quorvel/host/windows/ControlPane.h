@@ -62,6 +62,8 @@ public:
 
 protected:
     const MethodTable& methods() const override { return classMethods(); }
+    /// Where the window is made in the parent's client area: the framed rectangle.
+    virtual Rectangle creationRectangle(Window& parentWindow);
     // Sends WM_COMMAND(id, code) with this control's handle to the parent window.
     void notifyParent(int code);
 
