@@ -5,6 +5,9 @@
 //   deliveries [--out FILE]   a scripted user moves the slider and clicks the button; the
 //                             window is written as a PNG (default deliveries.png) and the
 //                             rows are printed
+//   deliveries --interactive  the same window on the desktop until it is closed (where the
+//                             library was built with its live display); the rows are
+//                             printed when it closes
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -14,11 +17,16 @@
 #include <quorvel/grids/CPColumnarListBox.h>
 #include <quorvel/host/interface/Date.h>
 #include <quorvel/host/interface/Notifier.h>
+#include <quorvel/host/objects/HostError.h>
 #include <quorvel/host/windows/MainWindow.h>
 #include <quorvel/pictures/CPBitmapButton.h>
 #include <quorvel/spin/CPDateEditor.h>
 #include <quorvel/valuators/CPHorizontalBarGauge.h>
 #include <quorvel/valuators/CPHorizontalSlider.h>
+#ifdef QUORVEL_LIVE_DISPLAY
+#include <quorvel/host/live/SdlDisplay.h>
+#include <quorvel/host/windows/RealClock.h>
+#endif
 
 using namespace quorvel;
 using host::Rectangle;
@@ -104,7 +112,41 @@ DeliveryWindow build(std::vector<Delivery>& deliveries) {
     return {window, crates, add};
 }
 
+// The window on the desktop, live until the user closes it; then the rows are printed.
+// Answers the program's exit status: 1, said on standard error, where no window can open.
+int showInWindow(std::vector<Delivery>& deliveries) {
+#ifdef QUORVEL_LIVE_DISPLAY
+    try {
+        //! [live]
+        // The display with real windows comes first, before the first pane is made.
+        host::SdlDisplay::startContext();
+        DeliveryWindow ui = build(deliveries);
+        ui.window->open();
+        host::Notifier::run();
+
+        // Then the real clock: the pump waits for the user until the window is closed.
+        host::Notifier::useClock(
+            std::make_unique<host::RealClock>(host::Notifier::millisecondClockValue()));
+        host::Notifier::runLive();
+        ui.window->close();
+        //! [live]
+    } catch (const host::HostError& e) {
+        std::cerr << "deliveries: cannot open a window: " << e.what() << "\n";
+        return 1;
+    }
+    for (const Delivery& d : deliveries)
+        std::cout << d.date.printString() << " " << d.goods << " " << d.crates << "\n";
+    return 0;
+#else
+    (void)deliveries;
+    std::cerr << "deliveries: cannot open a window: the library was built without its live "
+                 "display (SDL2 was not found)\n";
+    return 1;
+#endif
+}
+
 int main(int argc, char** argv) {
+    const bool interactive = argc == 2 && std::strcmp(argv[1], "--interactive") == 0;
     std::string out = "deliveries.png";
     if (argc == 3 && std::strcmp(argv[1], "--out") == 0) out = argv[2];
 
@@ -113,6 +155,7 @@ int main(int argc, char** argv) {
         {host::Date::newDayMonthYear(7, 12, 2026), "Apples", 30},
         {host::Date::newDayMonthYear(9, 12, 2026), "Plums", 8},
     };
+    if (interactive) return showInWindow(deliveries);
     DeliveryWindow ui = build(deliveries);
 
     //! [headless]
