@@ -46,7 +46,7 @@ poll() {
 logged() { grep -qsx -- "$1" log.txt; }
 
 # --- A virtual X server on a free display ------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt 2>xvfb.err &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display.txt 2>xvfb.err &
 pids+=($!)
 poll test -s display.txt || fail "Xvfb did not start: $(cat xvfb.err)"
 export DISPLAY=":$(head -n1 display.txt)"

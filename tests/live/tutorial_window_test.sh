@@ -42,7 +42,7 @@ poll() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display.txt 2>xvfb.err &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>display.txt 2>xvfb.err &
 pids+=($!)
 poll test -s display.txt || fail "Xvfb did not start: $(cat xvfb.err)"
 export DISPLAY=":$(head -n1 display.txt)"
