@@ -99,7 +99,7 @@ int colons(const std::string& selector) {
 
 }  // namespace
 
-PaneStream::PaneStream(const PaneCatalogue::Entry& entry, std::uint64_t seed)
+PaneStream::PaneStream(const StressSubject& entry, std::uint64_t seed)
     : m_entry(entry), m_seed(seed), m_random(seed) {}
 
 PaneStream::~PaneStream() = default;
@@ -242,7 +242,8 @@ void PaneStream::noteHostError(const host::HostError& e) {
 void PaneStream::act() {
     const int roll = m_random.below(100);
     attempt([&] {
-        if (roll < 30) mouseAction();
+        if (roll < 27) mouseAction();
+        else if (roll < 30) wheelAction();
         else if (roll < 44) keyAction();
         else if (roll < 52) characterAction();
         else if (roll < 60) clockAction();
@@ -339,6 +340,20 @@ void PaneStream::mouseAction() {
         begin("click " + at(p, button));
         script.click(target, p, button);
     }
+    pump();
+}
+
+// Turns of the wheel, a notch or a part of one either way, and the ends of the 16 bits
+// the message carries; the wheel goes to the focus window, most often the pane.
+void PaneStream::wheelAction() {
+    static const std::vector<int> deltas = {120, -120, 240, -360, 1, -1, 40, 1200, -1200,
+                                            32767, -32768, 0};
+    const int delta = m_random.pick(deltas);
+    begin("turn the wheel " + std::to_string(delta));
+    if (m_random.chance(80)) m_pane->setFocus();
+    auto& script = Notifier::script();
+    script.at(Notifier::millisecondClockValue());
+    script.wheel(delta);
     pump();
 }
 
@@ -465,22 +480,24 @@ void PaneStream::performOnPane(const std::string& selector, const std::vector<Va
 // settings as text, copies them to a fresh pane, takes them from a pane of another class,
 // and draws it into a picture of its own.
 void PaneStream::builderAction() {
+    CPSubPane* pane = builtPane();
+    if (!pane) return readerAction();
     const auto& other = m_random.pick(PaneCatalogue::entries());
     switch (m_random.below(4)) {
     case 0: {
         begin("write the builder text");
         std::ostringstream text;
-        m_pane->storeSpecificsOnIndentString(text, "    ");
+        pane->storeSpecificsOnIndentString(text, "    ");
         break;
     }
     case 1:
         begin("copy the settings to a new pane");
-        m_pane->copySpecificsTo(*m_other);
+        pane->copySpecificsTo(dynamic_cast<CPSubPane&>(*m_other));
         break;
     case 2: {
         begin("take the settings of a " + other.className);
         auto source = other.make();
-        m_pane->mutateSpecificsFrom(*source);
+        pane->mutateSpecificsFrom(*source);
         break;
     }
     default: {
@@ -488,10 +505,15 @@ void PaneStream::builderAction() {
         const Point e = m_pane->extent();
         if (e.x <= 0 || e.y <= 0 || e.x > 2000 || e.y > 2000) return;
         auto bitmap = host::Bitmap::screenExtent(e);
-        m_pane->displayWithInRectClipRect(*bitmap->pen(), m_pane->rect(), m_pane->rect());
+        pane->displayWithInRectClipRect(*bitmap->pen(), pane->rect(), pane->rect());
     }
     }
     pump();
+}
+
+// The pane as the builder sees it, or nullptr for a class built on a host control.
+CPSubPane* PaneStream::builtPane() const {
+    return m_entry.builds ? dynamic_cast<CPSubPane*>(m_pane.get()) : nullptr;
 }
 
 void PaneStream::handlerAction() {
