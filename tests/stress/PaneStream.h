@@ -14,6 +14,7 @@
 #include "stress/HostileValues.h"
 #include "stress/StressHost.h"
 #include "stress/StressRandom.h"
+#include "stress/StressRow.h"
 #include "stress/StressSubject.h"
 
 namespace quorvel::stress {
@@ -22,7 +23,7 @@ namespace quorvel::stress {
 // window and given mouse presses, releases, moves and double clicks with both buttons,
 // wheel turns, virtual keys with modifiers, characters (non-ASCII and outside Unicode too), clock
 // advances, resizes (to zero and negative sizes), setters performed by name with hostile
-// values, readers, and event handlers that throw or close the window in the middle of an
+// values, rows and trees of application objects for the panes that show contents, readers, and event handlers that throw or close the window in the middle of an
 // interaction. When a handler closes the window, a new window and pane take over.
 //
 // Host errors are expected answers. A failure is anything else: an exception of another
@@ -65,6 +66,11 @@ private:
     void clockAction();
     void resizeAction();
     void setterAction();
+    void contentAction();
+    host::Value someRows(std::string& label);
+    std::shared_ptr<StressRow> newRow(int number);
+    void showRowsThrough(const std::string& selector, const host::Value& argument);
+    bool answers(const std::string& selector) const;
     void readerAction();
     void builderAction();
     void handlerAction();
@@ -95,6 +101,8 @@ private:
     std::shared_ptr<host::SubPane> m_other;
     std::vector<std::string> m_setters;
     std::vector<std::string> m_readers;
+    // The rows of the contents the stream gave; the rows hold their children weakly.
+    std::vector<std::shared_ptr<StressRow>> m_rows;
     // Per selector, the lists of argument kinds it took without a host error.
     std::map<std::string, std::vector<std::vector<host::Value::Kind>>> m_acceptedKinds;
     HandlerMode m_mode = HandlerMode::Quiet;
