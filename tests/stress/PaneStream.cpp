@@ -525,10 +525,13 @@ std::shared_ptr<StressRow> PaneStream::newRow(int number) {
     const std::string name = m_random.chance(10) ? m_random.pick(typedTexts())
                                                  : "Row " + std::to_string(number);
     Value value = m_random.chance(10) ? Value(name) : Value(m_random.pick(values));
+    // A picture, now and then a released one, or a number where a picture belongs; never
+    // the other pane, which rows copied into it would then hold in a cycle of the stream's
+    // own making.
     Value icon;
     if (m_random.chance(30)) {
-        icon = m_random.chance(80) ? m_values.ofKind(Value::Kind::Bitmap, m_random, m_other).value
-                                   : Value(7);
+        const Value picture = m_values.ofKind(Value::Kind::Bitmap, m_random, m_other).value;
+        icon = picture.isBitmap() && m_random.chance(80) ? picture : Value(7);
     }
     return std::make_shared<StressRow>(name, std::move(value), std::move(icon));
 }
