@@ -1,7 +1,9 @@
 #include "quorvel/catalogue/PaneCatalogue.h"
 
 #include "quorvel/grids/CPCLBField.h"
+#include "quorvel/grids/CPChildEntryField.h"
 #include "quorvel/grids/CPColumnarListBox.h"
+#include "quorvel/grids/CPEntryField.h"
 #include "quorvel/grids/CPTableEditor.h"
 #include "quorvel/host/objects/Registry.h"
 #include "quorvel/pictures/CP3DCheckBox.h"
@@ -35,6 +37,13 @@ PaneCatalogue::Entry entry(const char* family) {
     Pane sample;
     return {sample.className(), family, [] { return std::make_shared<Pane>(); },
             Pane::supportedEvents()};
+}
+
+template <typename Control>
+PaneCatalogue::ControlEntry control(const char* family, CPSubPane::EventNames events) {
+    Control sample;
+    return {sample.className(), family, [] { return std::make_shared<Control>(); },
+            std::move(events)};
 }
 
 }  // namespace
@@ -74,14 +83,28 @@ const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
     return nullptr;
 }
 
+const std::vector<PaneCatalogue::ControlEntry>& PaneCatalogue::controls() {
+    static const std::vector<ControlEntry> all = {
+        control<CPHierarchicalListBox>("tree", CPHierarchicalListBox::supportedEvents()),
+        control<CPEntryField>("grids", CPEntryField::supportedEvents()),
+        control<CPChildEntryField>("grids", CPEntryField::supportedEvents()),
+    };
+    return all;
+}
+
+const PaneCatalogue::ControlEntry* PaneCatalogue::findControl(const std::string& className) {
+    for (const ControlEntry& e : controls())
+        if (e.className == className) return &e;
+    return nullptr;
+}
+
 const std::vector<std::string>& PaneCatalogue::abstractClasses() {
     static const std::vector<std::string> names = {"CPSlider", "CPScrollingPane"};
     return names;
 }
 
 const std::vector<std::string>& PaneCatalogue::helperClasses() {
-    static const std::vector<std::string> names = {"CPHierarchicalListBox", "CPTreeNode",
-                                                   "CPEntryField", "CPChildEntryField"};
+    static const std::vector<std::string> names = {"CPTreeNode"};
     return names;
 }
 

@@ -23,17 +23,27 @@ public:
         std::function<std::shared_ptr<CPSubPane>()> make;
         CPSubPane::EventNames supportedEvents;
     };
+    // A pane class built on one of the host's controls (list box, entry field) rather than
+    // on CPSubPane: no builder text or picture of its own, but input, operations by name
+    // and events like every pane.
+    struct ControlEntry {
+        std::string className;
+        std::string family;
+        std::function<std::shared_ptr<host::SubPane>()> make;
+        CPSubPane::EventNames supportedEvents;
+    };
 
     /// Every pane class that can be made, in families.
     static const std::vector<Entry>& entries();
     /// The entry of the class, or nullptr.
     static const Entry* find(const std::string& className);
+    /// Every pane class built on a host control that can be made on its own.
+    static const std::vector<ControlEntry>& controls();
+    /// The entry of the control class, or nullptr.
+    static const ControlEntry* findControl(const std::string& className);
     /// The classes made only through their subclasses.
     static const std::vector<std::string>& abstractClasses();
-    /// Classes of the library that are no CPSubPanes: the tree list, built on the host's
-    /// list box control, and its nodes; the entry fields, built on the host's entry field,
-    /// which the table editor owns and drives. The gallery shows the tree list; the stress
-    /// test and the builder table, which drive CPSubPanes, leave them to their own tests.
+    /// Classes of the library that are no panes at all: the tree list's nodes.
     static const std::vector<std::string>& helperClasses();
     /// Registers a factory for every catalogued class, the tree list and the list box's
     /// columns in the host's registry, under its name.

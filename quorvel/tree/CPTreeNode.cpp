@@ -218,7 +218,9 @@ std::shared_ptr<host::Bitmap> CPTreeNode::shownIconFrom(const TreeNodeOwner* own
     std::optional<Selector> method = owner ? owner->iconMethod() : std::nullopt;
     if (!method) return nullptr;
     try {
-        return TreeAccessor::bitmap(m_object, *method);
+        // A picture the application has released is no icon: measuring and drawing it would
+        // fail half-way through a refresh of the lines.
+        return host::Bitmap::drawable(TreeAccessor::bitmap(m_object, *method));
     } catch (const HostError&) {
         return nullptr;
     }

@@ -16,7 +16,7 @@ namespace {
 bool catalogued(const std::string& name) {
     const auto& abstract = PaneCatalogue::abstractClasses();
     const auto& helpers = PaneCatalogue::helperClasses();
-    return PaneCatalogue::find(name) ||
+    return PaneCatalogue::find(name) || PaneCatalogue::findControl(name) ||
            std::find(abstract.begin(), abstract.end(), name) != abstract.end() ||
            std::find(helpers.begin(), helpers.end(), name) != helpers.end();
 }
@@ -26,6 +26,12 @@ TEST(PaneCatalogue, MakesEachClassUnderItsOwnName) {
     for (const auto& entry : PaneCatalogue::entries()) {
         EXPECT_TRUE(seen.insert(entry.className).second) << entry.className << " twice";
         EXPECT_EQ(entry.make()->className(), entry.className);
+    }
+    for (const auto& entry : PaneCatalogue::controls()) {
+        EXPECT_TRUE(seen.insert(entry.className).second) << entry.className << " twice";
+        EXPECT_EQ(entry.make()->className(), entry.className);
+        EXPECT_FALSE(std::dynamic_pointer_cast<CPSubPane>(entry.make()))
+            << entry.className << " is a CPSubPane: it belongs among the entries";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "quorvel/grids/CPCLBField.h"
 #include "quorvel/host/graphics/Bitmap.h"
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/interface/Notifier.h"
@@ -99,7 +100,7 @@ int colons(const std::string& selector) {
 
 }  // namespace
 
-PaneStream::PaneStream(const PaneCatalogue::Entry& entry, std::uint64_t seed)
+PaneStream::PaneStream(const StressSubject& entry, std::uint64_t seed)
     : m_entry(entry), m_seed(seed), m_random(seed) {}
 
 PaneStream::~PaneStream() = default;
@@ -164,6 +165,12 @@ void PaneStream::closeWindow() {
     try {
         m_window->close();
         Notifier::run();
+    } catch (const HandlerThrow&) {
+        // A handler fired while the window closes (the focus leaving the pane) throws: the
+        // throw comes back to the caller, but only once the window and the pane are gone.
+        if (!m_failure && (m_window->isHandleOk() || m_pane->isHandleOk()))
+            m_failure = "a handler's throw kept the closing window open";
+        pump();
     } catch (const std::exception& e) {
         if (!m_failure) m_failure = std::string("closing the window threw: ") + e.what();
     }
@@ -242,12 +249,14 @@ void PaneStream::noteHostError(const host::HostError& e) {
 void PaneStream::act() {
     const int roll = m_random.below(100);
     attempt([&] {
-        if (roll < 30) mouseAction();
+        if (roll < 27) mouseAction();
+        else if (roll < 30) wheelAction();
         else if (roll < 44) keyAction();
         else if (roll < 52) characterAction();
         else if (roll < 60) clockAction();
         else if (roll < 65) resizeAction();
-        else if (roll < 84) setterAction();
+        else if (roll < 80) setterAction();
+        else if (roll < 84) contentAction();
         else if (roll < 90) readerAction();
         else if (roll < 93) builderAction();
         else handlerAction();
@@ -339,6 +348,20 @@ void PaneStream::mouseAction() {
         begin("click " + at(p, button));
         script.click(target, p, button);
     }
+    pump();
+}
+
+// Turns of the wheel, a notch or a part of one either way, and the ends of the 16 bits
+// the message carries; the wheel goes to the focus window, most often the pane.
+void PaneStream::wheelAction() {
+    static const std::vector<int> deltas = {120, -120, 240, -360, 1, -1, 40, 1200, -1200,
+                                            32767, -32768, 0};
+    const int delta = m_random.pick(deltas);
+    begin("turn the wheel " + std::to_string(delta));
+    if (m_random.chance(80)) m_pane->setFocus();
+    auto& script = Notifier::script();
+    script.at(Notifier::millisecondClockValue());
+    script.wheel(delta);
     pump();
 }
 
@@ -444,6 +467,79 @@ void PaneStream::setterAction() {
     performOnPane(selector, arguments);
 }
 
+// Rows for a pane that shows contents: a flat list, a tree with shared rows, cycles and
+// children of the wrong kind, or a long list to scroll; the accessors are now and then set
+// to the rows' own operations first, so that names, icons, children and columns are read.
+void PaneStream::contentAction() {
+    if (!answers("contents:")) return setterAction();
+    std::string label;
+    const Value rows = someRows(label);
+    begin("show " + label);
+    static const std::vector<std::pair<const char*, const char*>> accessors = {
+        {"childrenMethod:", "children"}, {"iconMethod:", "icon"}, {"nameMethod:", "name"}};
+    for (const auto& [setter, reader] : accessors)
+        if (answers(setter) && m_random.chance(60)) showRowsThrough(setter, Value(std::string(reader)));
+    if (answers("fields:") && m_random.chance(60)) {
+        Value fields = Value::orderedCollection(
+            {Value(CPCLBField::make("Name", "name")), Value(CPCLBField::make("Value", "value", 6, "right")),
+             Value(CPCLBField::make("Icon\nkind", m_random.chance(50) ? "icon" : "nothing", 0, "center"))});
+        showRowsThrough("fields:", fields);
+    }
+    showRowsThrough("contents:", rows);
+}
+
+void PaneStream::showRowsThrough(const std::string& selector, const Value& argument) {
+    try {
+        m_pane->perform(selector, {argument});
+    } catch (const host::HostError& e) {
+        noteHostError(e);
+    } catch (const HandlerThrow&) {
+    }
+    pump();
+}
+
+Value PaneStream::someRows(std::string& label) {
+    const int shape = m_random.below(10);
+    const int count = shape == 0 ? 600 : m_random.between(0, 40);
+    std::vector<std::shared_ptr<StressRow>> made;
+    for (int i = 0; i < count; ++i) {
+        made.push_back(newRow(i));
+        if (shape == 0 || i == 0) continue;
+        const auto& parent = made[m_random.below(static_cast<int>(made.size()) - 1)];
+        if (shape >= 5) parent->adopt(made.back());
+        if (shape >= 5 && m_random.chance(5)) made.back()->adopt(m_random.pick(made));  // maybe a cycle
+        if (m_random.chance(4)) made.back()->wrongChildren(m_random.chance(50) ? Value(42) : Value("plain"));
+    }
+    m_rows.insert(m_rows.end(), made.begin(), made.end());
+    std::vector<Value> roots;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (shape < 5 || i == 0 || m_random.chance(10)) roots.push_back(Value(made[i]));
+    label = std::to_string(count) + (shape < 5 ? " rows" : " rows in a tree of " +
+                                                             std::to_string(roots.size()) + " roots");
+    if (shape == 9 && !roots.empty()) return roots.front();   // a single root, not a list
+    return Value::orderedCollection(roots);
+}
+
+std::shared_ptr<StressRow> PaneStream::newRow(int number) {
+    static const std::vector<std::int64_t> values = {0, 7, -1, 1000000, INT64_MAX, INT64_MIN};
+    const std::string name = m_random.chance(10) ? m_random.pick(typedTexts())
+                                                 : "Row " + std::to_string(number);
+    Value value = m_random.chance(10) ? Value(name) : Value(m_random.pick(values));
+    // A picture, now and then a released one, or a number where a picture belongs; never
+    // the other pane, which rows copied into it would then hold in a cycle of the stream's
+    // own making.
+    Value icon;
+    if (m_random.chance(30)) {
+        const Value picture = m_values.ofKind(Value::Kind::Bitmap, m_random, m_other).value;
+        icon = picture.isBitmap() && m_random.chance(80) ? picture : Value(7);
+    }
+    return std::make_shared<StressRow>(name, std::move(value), std::move(icon));
+}
+
+bool PaneStream::answers(const std::string& selector) const {
+    return std::find(m_setters.begin(), m_setters.end(), selector) != m_setters.end();
+}
+
 void PaneStream::readerAction() {
     const std::string& selector = m_random.pick(m_readers);
     begin("perform " + selector);
@@ -465,22 +561,24 @@ void PaneStream::performOnPane(const std::string& selector, const std::vector<Va
 // settings as text, copies them to a fresh pane, takes them from a pane of another class,
 // and draws it into a picture of its own.
 void PaneStream::builderAction() {
+    CPSubPane* pane = builtPane();
+    if (!pane) return readerAction();
     const auto& other = m_random.pick(PaneCatalogue::entries());
     switch (m_random.below(4)) {
     case 0: {
         begin("write the builder text");
         std::ostringstream text;
-        m_pane->storeSpecificsOnIndentString(text, "    ");
+        pane->storeSpecificsOnIndentString(text, "    ");
         break;
     }
     case 1:
         begin("copy the settings to a new pane");
-        m_pane->copySpecificsTo(*m_other);
+        pane->copySpecificsTo(dynamic_cast<CPSubPane&>(*m_other));
         break;
     case 2: {
         begin("take the settings of a " + other.className);
         auto source = other.make();
-        m_pane->mutateSpecificsFrom(*source);
+        pane->mutateSpecificsFrom(*source);
         break;
     }
     default: {
@@ -488,10 +586,15 @@ void PaneStream::builderAction() {
         const Point e = m_pane->extent();
         if (e.x <= 0 || e.y <= 0 || e.x > 2000 || e.y > 2000) return;
         auto bitmap = host::Bitmap::screenExtent(e);
-        m_pane->displayWithInRectClipRect(*bitmap->pen(), m_pane->rect(), m_pane->rect());
+        pane->displayWithInRectClipRect(*bitmap->pen(), pane->rect(), pane->rect());
     }
     }
     pump();
+}
+
+// The pane as the builder sees it, or nullptr for a class built on a host control.
+CPSubPane* PaneStream::builtPane() const {
+    return m_entry.builds ? dynamic_cast<CPSubPane*>(m_pane.get()) : nullptr;
 }
 
 void PaneStream::handlerAction() {
@@ -527,6 +630,7 @@ void PaneStream::dropReferences() {
     m_other.reset();
     m_window.reset();
     m_values.clear();
+    m_rows.clear();
 }
 
 // The stream's own references go first, so that only what the library keeps is counted.

@@ -8,21 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "quorvel/catalogue/PaneCatalogue.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/InputScript.h"
 #include "quorvel/host/windows/MainWindow.h"
 #include "stress/HostileValues.h"
 #include "stress/StressHost.h"
 #include "stress/StressRandom.h"
+#include "stress/StressRow.h"
+#include "stress/StressSubject.h"
 
 namespace quorvel::stress {
 
 // One seeded stream of random input to one pane class: the pane is placed in an open main
 // window and given mouse presses, releases, moves and double clicks with both buttons,
-// virtual keys with modifiers, characters (non-ASCII and outside Unicode too), clock
+// wheel turns, virtual keys with modifiers, characters (non-ASCII and outside Unicode too), clock
 // advances, resizes (to zero and negative sizes), setters performed by name with hostile
-// values, readers, and event handlers that throw or close the window in the middle of an
+// values, rows and trees of application objects for the panes that show contents, readers, and event handlers that throw or close the window in the middle of an
 // interaction. When a handler closes the window, a new window and pane take over.
 //
 // Host errors are expected answers. A failure is anything else: an exception of another
@@ -40,7 +41,7 @@ public:
         std::optional<std::string> failure;
     };
 
-    PaneStream(const PaneCatalogue::Entry& entry, std::uint64_t seed);
+    PaneStream(const StressSubject& subject, std::uint64_t seed);
     ~PaneStream();
     Result run(int steps);
 
@@ -59,11 +60,17 @@ private:
     void act();
     void attempt(const std::function<void()>& step);
     void mouseAction();
+    void wheelAction();
     void keyAction();
     void characterAction();
     void clockAction();
     void resizeAction();
     void setterAction();
+    void contentAction();
+    host::Value someRows(std::string& label);
+    std::shared_ptr<StressRow> newRow(int number);
+    void showRowsThrough(const std::string& selector, const host::Value& argument);
+    bool answers(const std::string& selector) const;
     void readerAction();
     void builderAction();
     void handlerAction();
@@ -82,16 +89,20 @@ private:
     void dropReferences();
     std::optional<std::string> leakFault();
 
-    const PaneCatalogue::Entry& m_entry;
+    CPSubPane* builtPane() const;
+
+    const StressSubject& m_entry;
     std::uint64_t m_seed;
     StressRandom m_random;
     HostileValues m_values;
     ResourceCounts m_atStart;
     std::shared_ptr<host::MainWindow> m_window;
-    std::shared_ptr<CPSubPane> m_pane;
-    std::shared_ptr<CPSubPane> m_other;
+    std::shared_ptr<host::SubPane> m_pane;
+    std::shared_ptr<host::SubPane> m_other;
     std::vector<std::string> m_setters;
     std::vector<std::string> m_readers;
+    // The rows of the contents the stream gave; the rows hold their children weakly.
+    std::vector<std::shared_ptr<StressRow>> m_rows;
     // Per selector, the lists of argument kinds it took without a host error.
     std::map<std::string, std::vector<std::vector<host::Value::Kind>>> m_acceptedKinds;
     HandlerMode m_mode = HandlerMode::Quiet;

@@ -12,17 +12,15 @@
 #include "stress/StressHost.h"
 #include "stress/StressOptions.h"
 #include "stress/StressRandom.h"
-
-namespace quorvel {
-
-// The class name, not the entry's bytes, in the test's messages.
-inline void PrintTo(const PaneCatalogue::Entry& entry, std::ostream* os) {
-    *os << entry.className;
-}
-
-}  // namespace quorvel
+#include "stress/StressSubject.h"
 
 namespace quorvel::stress {
+
+// The class name, not the subject's bytes, in the test's messages.
+inline void PrintTo(const StressSubject& subject, std::ostream* os) {
+    *os << subject.className;
+}
+
 namespace {
 
 struct Totals {
@@ -64,10 +62,10 @@ public:
 [[maybe_unused]] auto* const environment =
     ::testing::AddGlobalTestEnvironment(new StressEnvironment);
 
-class PaneStress : public ::testing::TestWithParam<PaneCatalogue::Entry> {};
+class PaneStress : public ::testing::TestWithParam<StressSubject> {};
 
 // Runs one stream and reports a failure with everything needed to replay it.
-bool runStream(const PaneCatalogue::Entry& entry, std::uint64_t seed, Totals& mine) {
+bool runStream(const StressSubject& entry, std::uint64_t seed, Totals& mine) {
     PaneStream stream(entry, seed);
     const PaneStream::Result result = stream.run(StressOptions::current().steps);
     ++mine.streams;
@@ -83,7 +81,7 @@ bool runStream(const PaneCatalogue::Entry& entry, std::uint64_t seed, Totals& mi
 }
 
 TEST_P(PaneStress, StreamsOfRandomInputLeaveThePaneSoundAndGiveBackItsResources) {
-    const PaneCatalogue::Entry& entry = GetParam();
+    const StressSubject& entry = GetParam();
     const StressOptions& options = StressOptions::current();
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] {
@@ -93,7 +91,7 @@ TEST_P(PaneStress, StreamsOfRandomInputLeaveThePaneSoundAndGiveBackItsResources)
     if (options.stream) {
         runStream(entry, *options.stream, mine);
     } else if (options.seconds) {
-        const double share = *options.seconds / PaneCatalogue::entries().size();
+        const double share = *options.seconds / StressSubject::all().size();
         for (int i = 0; elapsed() < share; ++i)
             runStream(entry, StressRandom::streamSeed(options.seed, entry.className, i), mine);
     } else {
@@ -115,7 +113,7 @@ TEST_P(PaneStress, StreamsOfRandomInputLeaveThePaneSoundAndGiveBackItsResources)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPaneClass, PaneStress,
-                         ::testing::ValuesIn(PaneCatalogue::entries()),
+                         ::testing::ValuesIn(StressSubject::all()),
                          [](const auto& info) { return info.param.className; });
 
 }  // namespace

@@ -361,6 +361,24 @@ TEST_F(CPHierarchicalListBoxTest, BadContentKeepsTheTreeAndPaintsOnlyTheLinesOnV
     EXPECT_LE(tree->drawn, 140 / ItemHeight + 1);
 }
 
+// New contents with a released icon replace the old nodes: the lines must follow them, or a
+// repaint would draw nodes that are gone.
+TEST_F(CPHierarchicalListBoxTest, AReleasedIconIsNoIconAndTheLinesFollowNewContents) {
+    open(collection(sample()));
+    auto things = sample();
+    auto icon = solidIcon(16, 20, host::ClrBlue);
+    icon->release();
+    things[0]->icon(icon);
+    EXPECT_NO_THROW(tree->contents(collection(things)));
+    ASSERT_EQ(tree->lineCount(), 7);
+    EXPECT_EQ(tree->nodeAtLine(1)->iconWidth(), 0);
+    EXPECT_EQ(tree->nodeAtLine(1)->object(), Value(things[0]));
+    tree->drawn = 0;
+    tree->invalidateRect();
+    tree->updateWindow();
+    EXPECT_EQ(tree->drawn, 7);
+}
+
 TEST_F(CPHierarchicalListBoxTest, CopiesTheAccessorNames) {
     open();
     tree->iconMethod(std::string("picture"));

@@ -1,6 +1,8 @@
 #include "quorvel/host/windows/Window.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/graphics/Pen.h"
@@ -483,11 +485,24 @@ void Window::open() {
     finishBuilding();
 }
 
+// Every child closes and the window goes even when a handler throws on the way; the first
+// exception goes on once all are closed.
 void Window::close() {
+    std::exception_ptr failure;
+    auto keepFirst = [&failure](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
     std::vector<std::shared_ptr<Window>> children = m_children;
-    for (const auto& child : children) child->close();
-    if (isHandleOk()) system().destroyWindow(m_handle);
+    for (const auto& child : children) keepFirst([&child] { child->close(); });
+    keepFirst([this] {
+        if (isHandleOk()) system().destroyWindow(m_handle);
+    });
     m_handle = NullHandle;
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Window::nativeWindowDestroyed() {

@@ -1,6 +1,7 @@
 #include "quorvel/host/windows/WindowSystem.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/windows/NonClientFrame.h"
@@ -145,11 +146,20 @@ WindowHandle WindowSystem::createWindow(const CreateParameters& p) {
 bool WindowSystem::destroyWindow(WindowHandle h) {
     Native* n = findOrFail(h);
     if (!n || n->destroying) return false;
-    m_focus.leaving(h);
-    if (!(n = find(h))) return true;
-    if (n->parent != NullHandle && (n->style & WS_VISIBLE))
-        m_paint.invalidateRect(n->parent, n->rect, true);
-    destroySubtree(h);
+    // A WM_KILLFOCUS handler that throws cannot keep the window: it goes, then the
+    // exception goes on to the caller.
+    std::exception_ptr failure;
+    try {
+        m_focus.leaving(h);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if ((n = find(h))) {
+        if (n->parent != NullHandle && (n->style & WS_VISIBLE))
+            m_paint.invalidateRect(n->parent, n->rect, true);
+        destroySubtree(h);
+    }
+    if (failure) std::rethrow_exception(failure);
     return true;
 }
 

@@ -7,6 +7,35 @@ namespace {
 
 class WindowTreeTest : public WindowFixture {};
 
+// A pane whose application handler throws when the focus leaves it.
+class ThrowsWhenLeft : public SubPane {
+public:
+    void losingFocus() override { throw std::runtime_error("the focus left"); }
+};
+
+// Closing a window whose focused pane throws on WM_KILLFOCUS: the exception reaches the
+// caller, but only after the pane, its siblings and the window are all gone.
+TEST_F(WindowTreeTest, AThrowingKillFocusHandlerCannotKeepAClosingWindowOpen) {
+    auto window = std::make_shared<MainWindow>();
+    window->frame(Rectangle(0, 0, 200, 100));
+    auto focused = std::make_shared<ThrowsWhenLeft>();
+    auto sibling = std::make_shared<SubPane>();
+    focused->framingBlock(Rectangle(0, 0, 50, 50));
+    sibling->framingBlock(Rectangle(60, 0, 110, 50));
+    window->addSubpane(focused);
+    window->addSubpane(sibling);
+    window->open();
+    const WindowHandle handle = focused->handle();
+    focused->setFocus();
+    ASSERT_EQ(ws().focus().focus(), handle);
+    EXPECT_THROW(window->close(), std::runtime_error);
+    EXPECT_FALSE(ws().isWindow(handle));
+    EXPECT_FALSE(focused->isHandleOk());
+    EXPECT_FALSE(sibling->isHandleOk());
+    EXPECT_FALSE(window->isHandleOk());
+    EXPECT_EQ(ws().focus().focus(), NullHandle);
+}
+
 TEST_F(WindowTreeTest, NewChildrenGoToTheBottomSoCreationOrderIsZOrder) {
     WindowHandle top = create(NullHandle, {0, 0, 100, 100});
     WindowHandle a = create(top, {0, 0, 10, 10});
