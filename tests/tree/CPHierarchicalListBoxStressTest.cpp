@@ -34,14 +34,18 @@ std::vector<Value> hostileValues() {
 }
 
 // A random tree of up to a few dozen things; now and then an object appears twice, under
-// itself, or with children that are not a list.
-Value randomTree(std::mt19937& random) {
+// itself, or with children that are not a list (adding under such a thing later throws, and
+// the tree is left half-built). Every thing joins `made` as it is made, so that the test can
+// undo the cycles it built once it is done with them.
+Value randomTree(std::mt19937& random, std::vector<std::shared_ptr<Thing>>& made) {
     std::vector<std::shared_ptr<Thing>> all{thing("root" + std::to_string(random() % 10))};
+    made.push_back(all.front());
     int size = 1 + static_cast<int>(random() % 40);
     for (int i = 1; i < size; ++i) {
         auto parent = all[random() % all.size()];
         auto child = parent->add(std::string(1, static_cast<char>('A' + random() % 26)) + std::to_string(i));
         all.push_back(child);
+        made.push_back(child);
         switch (random() % 12) {
         case 0: child->adopt(Value(all[random() % all.size()])); break;   // shared, maybe a cycle
         case 1: child->kids(Value(42)); break;
@@ -56,7 +60,7 @@ Value randomTree(std::mt19937& random) {
 
 TEST(CPHierarchicalListBoxStress, CarelessInputLeavesAConsistentList) {
     HostAccess::freshHost();
-    std::vector<std::shared_ptr<Thing>> keep;
+    std::vector<std::shared_ptr<Thing>> made;
     {
         auto window = std::make_shared<host::MainWindow>();
         window->frame(host::Rectangle(0, 0, 300, 200));
@@ -74,7 +78,7 @@ TEST(CPHierarchicalListBoxStress, CarelessInputLeavesAConsistentList) {
             SCOPED_TRACE(step);
             try {
                 switch (random() % 8) {
-                case 0: tree->contents(randomTree(random)); break;
+                case 0: tree->contents(randomTree(random, made)); break;
                 case 1: {
                     const std::string& selector = selectors[random() % selectors.size()];
                     if (selector.find("close") != std::string::npos || selector.find("destroy") != std::string::npos) break;
@@ -107,6 +111,9 @@ TEST(CPHierarchicalListBoxStress, CarelessInputLeavesAConsistentList) {
         }
         window->close();
     }
+    // A thing that is its own descendant holds itself; letting go of every thing's children
+    // gives those cycles back.
+    for (const auto& thing : made) thing->kids(Value());
     HostAccess::freshHost();
 }
 
