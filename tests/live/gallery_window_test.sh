@@ -9,6 +9,7 @@
 #
 # PICTURE.png, when given, receives the last dump (the README's screenshot).
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
 gallery=$(realpath "$1")
 probe=$(realpath "$2")
 work=$3
@@ -17,15 +18,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-pids=()
-# The gallery goes before the X server it draws on.
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
+source "$here/virtual_screen.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -34,22 +27,10 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds, for at most 20 seconds.
-poll() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
 logged() { grep -qsx -- "$1" log.txt; }
 
 # --- A virtual X server on a free display ------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display.txt 2>xvfb.err &
-pids+=($!)
-poll test -s display.txt || fail "Xvfb did not start: $(cat xvfb.err)"
-export DISPLAY=":$(head -n1 display.txt)"
+start_virtual_screen 1280x1024x24
 
 # --- The gallery, live ---------------------------------------------------------------------
 "$gallery" --interactive --event-log --out final.png >log.txt 2>gallery.err &

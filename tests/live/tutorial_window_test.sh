@@ -6,6 +6,7 @@
 #
 #   tutorial_window_test.sh DELIVERIES SCREENSHOT_PROBE LIVE_SH WORK_DIR
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
 deliveries=$(realpath "$1")
 probe=$(realpath "$2")
 live=$(realpath "$3")
@@ -16,15 +17,7 @@ cd "$work"
 # The command runs from a project's folder whose build/ holds the program.
 ln -s "$deliveries" build/deliveries
 
-pids=()
-# The program goes before the X server it draws on.
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
+source "$here/virtual_screen.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -33,19 +26,7 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds, for at most 20 seconds.
-poll() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>display.txt 2>xvfb.err &
-pids+=($!)
-poll test -s display.txt || fail "Xvfb did not start: $(cat xvfb.err)"
-export DISPLAY=":$(head -n1 display.txt)"
+start_virtual_screen 1024x768x24
 
 # The shell runs the command as its child; the program is found by its window.
 sh "$live" >rows.txt 2>deliveries.err &
