@@ -56,12 +56,6 @@ public:
     Clock& clock() override { return *m_clock; }
     /// Replaces the clock; a real clock makes the display live. A null clock is ignored.
     void useClock(std::unique_ptr<Clock> clock) override;
-    /// Counts the bell (the desktop is not asked to ring it).
-    void bell() override { ++m_bells; }
-    /// How often the bell rang since the display was made or the count was reset.
-    int bellCount() const override { return m_bells; }
-    /// Starts the bell count again from 0.
-    void resetBellCount() override { m_bells = 0; }
 
     /// Live once the clock is real.
     bool isLive() const override;
@@ -95,7 +89,6 @@ private:
     Clipboard* m_clipboard = nullptr;
     std::string m_sharedText;
     bool m_closed = false;
-    int m_bells = 0;
 };
 
 }  // namespace quorvel::host

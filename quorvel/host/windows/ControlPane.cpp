@@ -1,5 +1,6 @@
 #include "quorvel/host/windows/ControlPane.h"
 
+#include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/objects/Registry.h"
 #include "quorvel/host/windows/WindowSystem.h"
 
@@ -74,6 +75,21 @@ WindowHandle ControlPane::createTitleStyleRectangleParent(const std::string& win
 
 void ControlPane::receiveMessages() {
     if (isHandleOk()) WindowSystem::current().attachObject(handle(), this);
+}
+
+std::string ControlPane::applicationClass(const char* name, int classStyle,
+                                          WindowProcedure procedure) {
+    WindowClass existing;
+    WindowSystem& system = WindowSystem::current();
+    if (system.getClassInfo(WindowClassTable::ApplicationInstance, name, existing)) return name;
+    WindowClass c;
+    c.name = name;
+    c.style = classStyle;
+    c.procedure = std::move(procedure);
+    c.instance = WindowClassTable::ApplicationInstance;
+    c.background = SystemColors::color(SystemColors::Window);
+    system.registerClass(c);
+    return name;
 }
 
 Rectangle ControlPane::creationRectangle(Window& parentWindow) {

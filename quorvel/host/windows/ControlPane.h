@@ -3,6 +3,7 @@
 #include <string>
 
 #include "quorvel/host/objects/Value.h"
+#include "quorvel/host/windows/WindowClass.h"
 #include "quorvel/host/windows/SubPane.h"
 
 namespace quorvel::host {
@@ -62,6 +63,9 @@ public:
 
 protected:
     const MethodTable& methods() const override { return classMethods(); }
+    /// The control's window class `name` for the application, registered on first use with
+    /// the class style, the procedure and the window colour as background; answers the name.
+    std::string applicationClass(const char* name, int classStyle, WindowProcedure procedure);
     /// Where the window is made in the parent's client area: the framed rectangle.
     virtual Rectangle creationRectangle(Window& parentWindow);
     // Sends WM_COMMAND(id, code) with this control's handle to the parent window.

@@ -41,12 +41,12 @@ public:
     /// Replaces the clock (a real clock for a program that runs live, a fresh virtual one).
     virtual void useClock(std::unique_ptr<Clock> clock) = 0;
 
-    /// Rings the terminal's bell.
-    virtual void bell() = 0;
+    /// Rings the terminal's bell; here it is counted (a display may ring the desktop's too).
+    virtual void bell() { ++m_bells; }
     /// How often the bell rang since the display was made or the count was reset.
-    virtual int bellCount() const = 0;
+    int bellCount() const { return m_bells; }
     /// Starts the bell count again from 0.
-    virtual void resetBellCount() = 0;
+    void resetBellCount() { m_bells = 0; }
 
     /// The part `device` of a top-level window's surface is being drawn outside a paint the
     /// pump presents (a device context, a window painted at once); a display with a screen
@@ -63,6 +63,9 @@ public:
     virtual void waitForInput(std::optional<std::int64_t> until) { (void)until; }
     /// Whether the user closed the display: a live run ends then.
     virtual bool isClosed() const { return false; }
+
+private:
+    int m_bells = 0;
 };
 
 }  // namespace quorvel::host

@@ -51,17 +51,7 @@ MethodTable& EntryField::classMethods() {
 }
 
 std::string EntryField::winClass() {
-    WindowClass existing;
-    if (system().getClassInfo(WindowClassTable::ApplicationInstance, ClassName, existing))
-        return ClassName;
-    WindowClass c;
-    c.name = ClassName;
-    c.style = CS_DBLCLKS;
-    c.procedure = entryFieldProcedure;
-    c.instance = WindowClassTable::ApplicationInstance;
-    c.background = SystemColors::color(SystemColors::Window);
-    system().registerClass(c);
-    return ClassName;
+    return applicationClass(ClassName, CS_DBLCLKS, entryFieldProcedure);
 }
 
 std::string EntryField::initialText() const {

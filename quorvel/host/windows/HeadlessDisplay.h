@@ -23,19 +23,15 @@ public:
     InputScript& input() override { return m_script; }
     Clock& clock() override { return *m_clock; }
     void useClock(std::unique_ptr<Clock> clock) override;
-    void bell() override { ++m_bells; }
-    int bellCount() const override { return m_bells; }
 
     // The bounding box of everything presented of a window since it was made; empty when
     // nothing was.
     Rectangle presented(WindowHandle topLevel) const;
-    void resetBellCount() override { m_bells = 0; }
 
 private:
     std::unique_ptr<Clock> m_clock;
     InputScript m_script;
     std::map<WindowHandle, Rectangle> m_presented;
-    int m_bells = 0;
 };
 
 }  // namespace quorvel::host

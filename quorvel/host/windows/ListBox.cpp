@@ -101,18 +101,8 @@ MethodTable& ListBox::classMethods() {
 }
 
 std::string ListBox::winClass() {
-    WindowClass existing;
-    if (system().getClassInfo(WindowClassTable::ApplicationInstance, ClassName, existing))
-        return ClassName;
-    WindowClass c;
-    c.name = ClassName;
     // Item boxes span the client's width, so any change of size repaints the whole list.
-    c.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    c.procedure = listBoxProcedure;
-    c.instance = WindowClassTable::ApplicationInstance;
-    c.background = SystemColors::color(SystemColors::Window);
-    system().registerClass(c);
-    return ClassName;
+    return applicationClass(ClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, listBoxProcedure);
 }
 
 void ListBox::buildControl(Window*) {
