@@ -111,8 +111,8 @@ const std::vector<std::string>& PaneCatalogue::helperClasses() {
 void PaneCatalogue::registerClasses() {
     for (const Entry& e : entries())
         host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
-    host::Registry::global().registerClass("CPHierarchicalListBox",
-                                           [] { return std::make_shared<CPHierarchicalListBox>(); });
+    for (const ControlEntry& e : controls())
+        host::Registry::global().registerClass(e.className, [make = e.make] { return make(); });
     // The list box's columns, which its builder text makes with "CPCLBField new".
     host::Registry::global().registerClass(CPCLBField::ClassName, [] { return std::make_shared<CPCLBField>(); });
 }

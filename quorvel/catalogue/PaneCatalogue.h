@@ -45,8 +45,8 @@ public:
     static const std::vector<std::string>& abstractClasses();
     /// Classes of the library that are no panes at all: the tree list's nodes.
     static const std::vector<std::string>& helperClasses();
-    /// Registers a factory for every catalogued class, the tree list and the list box's
-    /// columns in the host's registry, under its name.
+    /// Registers a factory for every catalogued class, every control class and the list
+    /// box's columns in the host's registry, under its name.
     static void registerClasses();
 };
 
