@@ -1,4 +1,5 @@
 #include "GallerySection.h"
+#include "quorvel/grids/CPEntryField.h"
 #include "quorvel/grids/CPTableEditor.h"
 
 namespace gallery {
@@ -25,6 +26,13 @@ std::shared_ptr<CPTableEditor> budget() {
 
 const GalleryRegistration table(31, "Lists and grids", [](GallerySection& section) {
     section.add("CPTableEditor", budget(), {220, 152});
+});
+
+// The entry field on its own, after the tree list so that the row keeps one line.
+const GalleryRegistration entry(33, "Lists and grids", [](GallerySection& section) {
+    auto field = std::make_shared<CPEntryField>();
+    field->setContents("Quorvel");
+    section.add("CPEntryField", field, {120, 24});
 });
 
 }  // namespace
