@@ -387,6 +387,35 @@ TEST_F(CPColumnarListBoxTest, ExactlyOneFocusFrameAfterPaintsScrollsAndSelection
     EXPECT_EQ(firstDifference(screenShot(*pane), unfocused, pane->extent().x), "none");
 }
 
+// A list nearly as wide as its window scrolls by reordering the window's rows: after every
+// kind of scroll the whole window (the list, its bar and the list beside it) shows what a
+// full repaint shows.
+TEST_F(CPColumnarListBoxTest, ScrollsOfAListAsWideAsItsWindowShowWhatARepaintShows) {
+    const Point client = window->extent();
+    auto pane = std::make_shared<CPColumnarListBox>();
+    pane->font(font8());
+    pane->contentsFields(namedRows(numbered(200)), {CPCLBField::make("Name", "name")});
+    place(pane, Rectangle(0, 0, client.x - 40, client.y));
+    pane->selection(Value(5));
+    listBox(numbered(30), Rectangle(client.x - 40, 0, client.x, client.y));
+    const struct {
+        const char* name;
+        WParam request;
+    } scrolls[] = {{"line down", scrollCode(SB_LINEDOWN)},     {"page down", scrollCode(SB_PAGEDOWN)},
+                   {"line up", scrollCode(SB_LINEUP)},         {"page up", scrollCode(SB_PAGEUP)},
+                   {"thumb down 3", scrollCode(SB_THUMBTRACK, 3)}, {"thumb to the end", scrollCode(SB_THUMBTRACK, 200)},
+                   {"thumb back 2", scrollCode(SB_THUMBTRACK, 198)}};
+    for (const auto& scroll : scrolls) {
+        SCOPED_TRACE(scroll.name);
+        pane->sendMessage(WM_VSCROLL, scroll.request);
+        Notifier::run();   // the bar shows its new thumb
+        const auto scrolled = screenShot(*window);
+        window->invalidateRect();
+        window->updateWindow();
+        EXPECT_EQ(firstDifference(screenShot(*window), scrolled, client.x), "none");
+    }
+}
+
 TEST_F(CPColumnarListBoxTest, CanvasShowsTheLivePictureInsideItsFrame) {
     auto pane = listBox(numbered(30));
     pane->showHeader(true);

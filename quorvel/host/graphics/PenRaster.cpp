@@ -62,9 +62,13 @@ void PenRaster::fill(const Rectangle& device, Color c) const {
     auto value = static_cast<std::uint32_t>(c);
     int surfaceWidth = m_surface->width();
     forEachVisible(device, [&](const Rectangle& piece) {
-        // Whole rows lie end to end in memory: one run covers them all.
+        // Whole rows that lie end to end in memory are filled as one run.
         if (piece.width() == surfaceWidth) {
-            std::fill(m_surface->row(piece.top()), m_surface->row(piece.bottom()), value);
+            for (int y = piece.top(); y < piece.bottom();) {
+                const int rows = m_surface->rowsEndToEnd(y, piece.bottom());
+                std::fill_n(m_surface->row(y), static_cast<std::size_t>(rows) * surfaceWidth, value);
+                y += rows;
+            }
             return;
         }
         for (int y = piece.top(); y < piece.bottom(); ++y) {

@@ -15,6 +15,19 @@ SDL_Rect sdlRect(const Rectangle& r) {
     return SDL_Rect{r.left(), r.top(), r.width(), r.height()};
 }
 
+// `rows` lie end to end in the surface: one blit from a view of them. The host's pixels are
+// 0x00BBGGRR words: red in the low byte.
+void blitRows(const Surface& surface, const Rectangle& rows, SDL_Surface* target) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(surface.row(rows.top())), surface.width(), rows.height(), 32,
+        surface.width() * 4, SDL_PIXELFORMAT_XBGR8888);
+    if (!source) return;
+    SDL_Rect from = sdlRect(Rectangle(rows.left(), 0, rows.right(), rows.height()));
+    SDL_Rect to = sdlRect(rows);
+    SDL_BlitSurface(source, &from, target, &to);
+    SDL_FreeSurface(source);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(WindowHandle topLevel, Point position, Point extent, const char* title)
@@ -52,15 +65,12 @@ void SdlWindow::flush(const Surface& surface) {
     m_damaged = Rectangle();
     SDL_Surface* target = SDL_GetWindowSurface(m_window);
     if (part.isEmpty() || !target) return;
-    // The host's pixels are 0x00BBGGRR words: red in the low byte.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(surface.row(0)), surface.width(), surface.height(), 32,
-        surface.width() * 4, SDL_PIXELFORMAT_XBGR8888);
-    if (!source) return;
-    SDL_Rect from = sdlRect(part);
-    SDL_Rect to = from;
-    SDL_BlitSurface(source, &from, target, &to);
-    SDL_FreeSurface(source);
+    SDL_Rect to = sdlRect(part);
+    for (int y = part.top(); y < part.bottom();) {
+        const int rows = surface.rowsEndToEnd(y, part.bottom());
+        blitRows(surface, Rectangle(part.left(), y, part.right(), y + rows), target);
+        y += rows;
+    }
     SDL_UpdateWindowSurfaceRects(m_window, &to, 1);
 }
 

@@ -1,7 +1,6 @@
 #include "quorvel/host/windows/PaintCycle.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/windows/NativeWindow.h"
@@ -128,39 +127,6 @@ void PaintCycle::endPaint(WindowHandle h, const PaintStruct& paint) {
     if (paint.hdc != 0) m_system.contexts().release(h, paint.hdc);
 }
 
-// Row by row: a scroll moves most of a window's pixels, so this is a memory move. One target
-// rectangle (the usual case) moves in place, rows taken in the order that reads each source
-// row before it is overwritten; several go through a copy of the sources.
-void PaintCycle::moveScrolledPixels(Surface& s, const Rectangle& sourceBox, const Region& targets,
-                                    Point origin, Point d) {
-    const Rectangle box = sourceBox.intersect(s.bounds());
-    auto clipped = [&](const Rectangle& t) {
-        return t.moveBy(origin).intersect(s.bounds()).intersect(box.moveBy(d));
-    };
-    const auto& pieces = targets.rectangles();
-    if (pieces.size() == 1) {
-        const Rectangle device = clipped(pieces.front());
-        if (device.isEmpty()) return;
-        const int rows = device.height();
-        for (int i = 0; i < rows; ++i) {
-            const int y = d.y > 0 ? device.bottom() - 1 - i : device.top() + i;
-            std::memmove(s.row(y) + device.left(), s.row(y - d.y) + device.left() - d.x,
-                         sizeof(std::uint32_t) * static_cast<std::size_t>(device.width()));
-        }
-        return;
-    }
-    Surface copy(box.width(), box.height());
-    for (int y = 0; y < box.height(); ++y)
-        std::copy_n(s.row(box.top() + y) + box.left(), box.width(), copy.row(y));
-    for (const Rectangle& t : pieces) {
-        const Rectangle device = clipped(t);
-        if (device.isEmpty()) continue;
-        for (int y = device.top(); y < device.bottom(); ++y)
-            std::copy_n(copy.row(y - d.y - box.top()) + (device.left() - d.x - box.left()),
-                        device.width(), s.row(y) + device.left());
-    }
-}
-
 int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional<Rectangle>& rect,
                                const std::optional<Rectangle>& clip) {
     NativeWindow* n = m_system.recordOrFail(h);
@@ -183,7 +149,9 @@ int PaintCycle::scrollWindow(WindowHandle h, int dx, int dy, const std::optional
     targets.intersect(visible);
 
     if (Surface* s = m_system.surface(h); s && !targets.isEmpty()) {
-        moveScrolledPixels(*s, sources.boundingBox().moveBy(origin), targets, origin, d);
+        Region deviceTargets = targets;
+        deviceTargets.offset(origin);
+        s->moveWithin(deviceTargets, d);
     }
 
     // A pending update inside the area moves with the pixels.

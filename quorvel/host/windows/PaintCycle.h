@@ -62,10 +62,6 @@ public:
                      const std::optional<Rectangle>& clip);
 
 private:
-    // Moves the pixels of the surface from the targets less d to the targets (device
-    // coordinates: the targets plus origin), within the sources' box.
-    static void moveScrolledPixels(Surface& s, const Rectangle& sourceBox, const Region& targets,
-                                   Point origin, Point d);
     void invalidateChildren(const NativeWindow& n, const Region& region, bool erase);
 
     WindowSystem& m_system;
