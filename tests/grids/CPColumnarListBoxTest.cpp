@@ -401,9 +401,12 @@ TEST_F(CPColumnarListBoxTest, ScrollsOfAListAsWideAsItsWindowShowWhatARepaintSho
     const struct {
         const char* name;
         WParam request;
-    } scrolls[] = {{"line down", scrollCode(SB_LINEDOWN)},     {"page down", scrollCode(SB_PAGEDOWN)},
-                   {"line up", scrollCode(SB_LINEUP)},         {"page up", scrollCode(SB_PAGEUP)},
-                   {"thumb down 3", scrollCode(SB_THUMBTRACK, 3)}, {"thumb to the end", scrollCode(SB_THUMBTRACK, 200)},
+    } scrolls[] = {{"line down", scrollCode(SB_LINEDOWN)},
+                   {"page down", scrollCode(SB_PAGEDOWN)},
+                   {"line up", scrollCode(SB_LINEUP)},
+                   {"page up", scrollCode(SB_PAGEUP)},
+                   {"thumb down 3", scrollCode(SB_THUMBTRACK, 3)},
+                   {"thumb to the end", scrollCode(SB_THUMBTRACK, 200)},
                    {"thumb back 2", scrollCode(SB_THUMBTRACK, 198)}};
     for (const auto& scroll : scrolls) {
         SCOPED_TRACE(scroll.name);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/graphics/PngCodec.h"
@@ -110,21 +109,55 @@ void Surface::copyThroughBuffer(const Region& targets, Point d) {
 
 // Rotates the band's rows by dy, which brings every target row its source row and the rows
 // that left the band round to the other side, where the sources left uncovered are. The
-// pixels of `kept` travelled with their rows, so they are copied aside first and put back.
+// pixels of `kept` travelled with their rows and are put back after.
 void Surface::reorderRows(const Rectangle& band, int dy, const Region& kept) {
-    const auto aside = std::make_unique_for_overwrite<std::uint32_t[]>(
-        static_cast<std::size_t>(areaOf(kept)));
-    std::uint32_t* next = aside.get();
-    for (const Rectangle& piece : kept.rectangles())
-        for (int y = piece.top(); y < piece.bottom(); ++y, next += piece.width())
-            std::copy_n(row(y) + piece.left(), piece.width(), next);
     const auto first = m_rowStart.begin() + band.top();
     const auto last = m_rowStart.begin() + band.bottom();
     std::rotate(first, dy > 0 ? last - dy : first - dy, last);
-    const std::uint32_t* from = aside.get();
-    for (const Rectangle& piece : kept.rectangles())
-        for (int y = piece.top(); y < piece.bottom(); ++y, from += piece.width())
-            std::copy_n(from, piece.width(), row(y) + piece.left());
+    putBackKept(band, dy, kept);
+}
+
+// After the rotation the kept pixels of row y lie in row y + dy, or, for the |dy| rows whose
+// source came round, dy less the band's height away. Each is copied straight back, rows taken
+// in the order that reads a row before it is written: down the band for dy > 0, pieces above
+// before pieces below (kept pieces sharing columns never share rows). The rows that came
+// round are the last in that order and hold pixels already written, so their kept pixels
+// are set aside beforehand.
+void Surface::putBackKept(const Rectangle& band, int dy, const Region& kept) {
+    std::vector<Rectangle> pieces = kept.rectangles();
+    std::sort(pieces.begin(), pieces.end(), [dy](const Rectangle& a, const Rectangle& b) {
+        return dy > 0 ? a.top() < b.top() : a.bottom() > b.bottom();
+    });
+    const Rectangle cameRound = dy > 0 ? Rectangle(0, band.bottom() - dy, m_width, band.bottom())
+                                       : Rectangle(0, band.top(), m_width, band.top() - dy);
+    const int roundShift = dy > 0 ? dy - band.height() : dy + band.height();
+    std::vector<std::uint32_t> aside;
+    for (const Rectangle& piece : pieces) {
+        const Rectangle round = piece.intersect(cameRound);
+        for (int y = round.top(); y < round.bottom(); ++y) {
+            const std::uint32_t* held = row(y + roundShift) + round.left();
+            aside.insert(aside.end(), held, held + round.width());
+        }
+    }
+    for (const Rectangle& piece : pieces) {
+        const int left = piece.left();
+        const auto bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(piece.width());
+        if (dy > 0) {
+            const int end = std::min(piece.bottom(), cameRound.top());
+            for (int y = piece.top(); y < end; ++y)
+                std::memcpy(row(y) + left, row(y + dy) + left, bytes);
+        } else {
+            const int end = std::max(piece.top(), cameRound.bottom());
+            for (int y = piece.bottom() - 1; y >= end; --y)
+                std::memcpy(row(y) + left, row(y + dy) + left, bytes);
+        }
+    }
+    const std::uint32_t* from = aside.data();
+    for (const Rectangle& piece : pieces) {
+        const Rectangle round = piece.intersect(cameRound);
+        for (int y = round.top(); y < round.bottom(); ++y, from += round.width())
+            std::copy_n(from, round.width(), row(y) + round.left());
+    }
 }
 
 void Surface::writePng(const std::string& path) const {

@@ -61,6 +61,7 @@ private:
     void copyWithin(const Rectangle& target, Point d);
     void copyThroughBuffer(const Region& targets, Point d);
     void reorderRows(const Rectangle& band, int dy, const Region& kept);
+    void putBackKept(const Rectangle& band, int dy, const Region& kept);
 
     int m_width = 0;
     int m_height = 0;
