@@ -46,8 +46,8 @@ public:
     // Moves the pixels of `targets` less d onto `targets`, all at once (one target's source may
     // be another target): each pixel of the targets takes the colour its source had before
     // the move. Only targets inside the surface with their source inside it move. The sources
-    // the targets do not cover are left holding pixels of the sources, for the caller to
-    // paint again (a scroll's uncovered strip); every other pixel keeps its colour. A vertical
+    // the targets do not cover are left holding other pixels of their columns, for the caller
+    // to paint again (a scroll's uncovered strip); every other pixel keeps its colour. A vertical
     // move reorders rows instead of copying them when the pixels beside the targets are
     // fewer, so a scroll costs what stays put, not what moves.
     void moveWithin(const Region& targets, Point d);
