@@ -1,7 +1,5 @@
 #include "quorvel/host/windows/PaintCycle.h"
 
-#include <algorithm>
-
 #include "quorvel/host/graphics/Surface.h"
 #include "quorvel/host/windows/NativeWindow.h"
 #include "quorvel/host/windows/NonClientFrame.h"

@@ -9,7 +9,6 @@
 namespace quorvel::host {
 
 class Pen;
-class Surface;
 class WindowSystem;
 struct NativeWindow;
 
