@@ -11,12 +11,7 @@ using namespace host;
 
 namespace {
 
-constexpr std::int64_t IntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
-
-int saturate(std::int64_t v) {
-    return static_cast<int>(std::clamp(v, IntMin, IntMax));
-}
 
 // The 1-based cell holding pixel `at` of an axis, negative offsets counting as 0.
 std::int64_t cellOnAxis(std::int64_t at, int scroll, int header, int size) {
@@ -27,7 +22,7 @@ std::int64_t cellOnAxis(std::int64_t at, int scroll, int header, int size) {
 int limitOnAxis(std::int64_t content, int area, int size) {
     const std::int64_t over = std::max<std::int64_t>(content - std::max(area, 0), 0);
     const std::int64_t cells = (over + size - 1) / size;
-    return saturate(std::min(cells, IntMax / size) * size);
+    return saturated(std::min(cells, IntMax / size) * size);
 }
 
 }  // namespace
@@ -37,13 +32,13 @@ CellGeometry::CellGeometry(Point cellSize, Point count, Point header, Point scro
       m_scroll(scroll) {}
 
 Point CellGeometry::cellForPoint(Point p) const {
-    return {saturate(cellOnAxis(p.x, m_scroll.x, m_header.x, m_cellSize.x)),
-            saturate(cellOnAxis(p.y, m_scroll.y, m_header.y, m_cellSize.y))};
+    return {saturated(cellOnAxis(p.x, m_scroll.x, m_header.x, m_cellSize.x)),
+            saturated(cellOnAxis(p.y, m_scroll.y, m_header.y, m_cellSize.y))};
 }
 
 Point CellGeometry::pointForCell(Point cell) const {
     auto axis = [](int c, int size, int scroll, int header) {
-        return saturate((std::int64_t{c} - 1) * size - scroll + header);
+        return saturated((std::int64_t{c} - 1) * size - scroll + header);
     };
     return {axis(cell.x, m_cellSize.x, m_scroll.x, m_header.x),
             axis(cell.y, m_cellSize.y, m_scroll.y, m_header.y)};
@@ -54,8 +49,8 @@ Rectangle CellGeometry::rectForCell(Point cell) const {
 }
 
 Point CellGeometry::topCell() const {
-    return {saturate(floorDiv(m_scroll.x, m_cellSize.x) + 1),
-            saturate(floorDiv(m_scroll.y, m_cellSize.y) + 1)};
+    return {saturated(floorDiv(m_scroll.x, m_cellSize.x) + 1),
+            saturated(floorDiv(m_scroll.y, m_cellSize.y) + 1)};
 }
 
 Point CellGeometry::fullyVisibleCells(Point areaExtent) const {
@@ -74,9 +69,9 @@ CellRange CellGeometry::cellsToDraw(const Rectangle& exposed) const {
     const std::int64_t right = std::int64_t{exposed.right()} - 1;
     const std::int64_t bottom = std::int64_t{exposed.bottom()} - 1;
     if (right < left || bottom < top) return {};
-    auto first = [](std::int64_t cell) { return saturate(std::max<std::int64_t>(cell, 1)); };
+    auto first = [](std::int64_t cell) { return saturated(std::max<std::int64_t>(cell, 1)); };
     auto last = [](std::int64_t cell, int count) {
-        return saturate(std::min<std::int64_t>(cell, count));
+        return saturated(std::min<std::int64_t>(cell, count));
     };
     CellRange range{first(cellOnAxis(left, m_scroll.x, m_header.x, m_cellSize.x)),
                     last(cellOnAxis(right, m_scroll.x, m_header.x, m_cellSize.x), m_count.x),
