@@ -145,7 +145,6 @@ void ListBox::applyMeasure() {
             record = MeasureItemRecord::load(address);
         });
     }
-    m_measuring = false;
     m_itemHeight = std::clamp(record.itemHeight, 1, MaxItemHeight);
     m_measured = true;
 }
