@@ -57,6 +57,12 @@ long long indentAt(long long charWidth, int depth) {
     return CPTreeNode::leftMargin * charWidth + 1LL * depth * CPTreeNode::indentWidth * charWidth;
 }
 
+// The owner's name accessor; `printString` for a node without owner.
+Selector nameMethodOf(const TreeNodeOwner* owner) {
+    static const Selector printString("printString");
+    return owner ? owner->nameMethod() : printString;
+}
+
 }  // namespace
 
 CPTreeNode::~CPTreeNode() {
@@ -200,9 +206,7 @@ void CPTreeNode::children(std::optional<Nodes> nodes) {
 }
 
 Selector CPTreeNode::nameMethod() const {
-    static const Selector printString("printString");
-    auto owner = m_owner.lock();
-    return owner ? owner->nameMethod() : printString;
+    return nameMethodOf(m_owner.lock().get());
 }
 
 std::optional<Selector> CPTreeNode::iconMethod() const {
@@ -255,9 +259,8 @@ std::string CPTreeNode::listString() const {
 }
 
 std::string CPTreeNode::shownStringFrom(const TreeNodeOwner* owner) const {
-    static const Selector printString("printString");
     try {
-        return TreeAccessor::text(m_object, owner ? owner->nameMethod() : printString) + collapsedString();
+        return TreeAccessor::text(m_object, nameMethodOf(owner)) + collapsedString();
     } catch (const HostError&) {
         return m_object.printString() + collapsedString();
     }
