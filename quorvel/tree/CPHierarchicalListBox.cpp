@@ -23,6 +23,16 @@ using host::Value;
 namespace {
 constexpr int SelectionChanged = host::ListBox::LBN_SELCHANGE;
 constexpr int DoubleClicked = host::ListBox::LBN_DBLCLK;
+
+// An accessor name as the method table answers it: a name, or absent for none.
+Value accessorValue(const std::optional<host::Selector>& accessor) {
+    return accessor ? Value::name(accessor->text()) : Value();
+}
+
+// An accessor name as the writers take it: its text, or nullopt for none.
+std::optional<std::string> accessorText(const std::optional<host::Selector>& accessor) {
+    return accessor ? std::optional<std::string>(accessor->text()) : std::nullopt;
+}
 }  // namespace
 
 CPHierarchicalListBox::CPHierarchicalListBox()
@@ -37,17 +47,15 @@ MethodTable& CPHierarchicalListBox::classMethods() {
     static MethodTable table(&ListBox::classMethods(), {
         {"contents:", MethodTable::writer<Self, void, Value>(&Self::contents)},
         {"nameMethod", [](host::Object& o, const MethodTable::Arguments&) {
-             return Value::name(static_cast<Self&>(o).nameMethod().text());
+             return accessorValue(static_cast<Self&>(o).nameMethod());
          }},
         {"nameMethod:", MethodTable::writer<Self, void, const std::string&>(&Self::nameMethod)},
         {"iconMethod", [](host::Object& o, const MethodTable::Arguments&) {
-             auto name = static_cast<Self&>(o).iconMethod();
-             return name ? Value::name(name->text()) : Value();
+             return accessorValue(static_cast<Self&>(o).iconMethod());
          }},
         {"iconMethod:", MethodTable::writer<Self, void, const std::optional<std::string>&>(&Self::iconMethod)},
         {"childrenMethod", [](host::Object& o, const MethodTable::Arguments&) {
-             auto name = static_cast<Self&>(o).childrenMethod();
-             return name ? Value::name(name->text()) : Value();
+             return accessorValue(static_cast<Self&>(o).childrenMethod());
          }},
         {"childrenMethod:", MethodTable::writer<Self, void, const std::optional<std::string>&>(&Self::childrenMethod)},
         {"selectedItem", MethodTable::reader(&Self::selectedItem)},
@@ -403,8 +411,8 @@ void CPHierarchicalListBox::typeAhead(char32_t letter, Value& answer) {
 
 void CPHierarchicalListBox::copySpecificsTo(CPHierarchicalListBox& other) const {
     other.nameMethod(m_nameMethod.text());
-    other.childrenMethod(m_childrenMethod ? std::optional<std::string>(m_childrenMethod->text()) : std::nullopt);
-    other.iconMethod(m_iconMethod ? std::optional<std::string>(m_iconMethod->text()) : std::nullopt);
+    other.childrenMethod(accessorText(m_childrenMethod));
+    other.iconMethod(accessorText(m_iconMethod));
 }
 
 }  // namespace quorvel
