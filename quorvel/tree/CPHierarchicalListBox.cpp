@@ -372,9 +372,7 @@ Value CPHierarchicalListBox::wmCharWith(host::WParam w, host::LParam) {
         return Value();
     }
     // The pane consumes a letter that begins no line (any present answer does).
-    Value answer(true);
-    typeAhead(host::CaseFolding::fold(static_cast<char32_t>(w)), answer);
-    return answer;
+    return typeAhead(host::CaseFolding::fold(static_cast<char32_t>(w))) ? Value() : Value(true);
 }
 
 Value CPHierarchicalListBox::wmGetdlgcodeWith(host::WParam w, host::LParam) {
@@ -391,7 +389,7 @@ char32_t CPHierarchicalListBox::firstLetter(const CPTreeNode& node) {
 
 // Steps through the lines after the selected one that begin with the letter, wrapping; the
 // selected line itself is tried last.
-void CPHierarchicalListBox::typeAhead(char32_t letter, Value& answer) {
+bool CPHierarchicalListBox::typeAhead(char32_t letter) {
     int count = lineCount();
     int start = 0;
     std::optional<int> selected = selectedIndex();
@@ -402,9 +400,9 @@ void CPHierarchicalListBox::typeAhead(char32_t letter, Value& answer) {
         if (letter == 0 || firstLetter(*nodeAtLine(line)) != letter) continue;
         selectIndex(line);
         event("select");
-        answer = Value();
-        return;
+        return true;
     }
+    return false;
 }
 
 // --- Builder ---------------------------------------------------------------------------------------

@@ -136,7 +136,9 @@ private:
     int lineWidth(CPTreeNode& node, int depth, const host::Font* font) const;
     // Adds or removes blank items at the end until the control holds one per line.
     void matchItemCount();
-    void typeAhead(char32_t letter, host::Value& answer);
+    // Selects the next line that begins with the letter and fires `select`; false when
+    // no line begins with it.
+    bool typeAhead(char32_t letter);
     static char32_t firstLetter(const CPTreeNode& node);
     void rebuildRoots();
     // The control measures its items once, when it is built: an icon taller than that
