@@ -182,7 +182,8 @@ void CPHierarchicalListBox::expandOrCollapse() {
     if (!node->collapsed()) m_lines.erase(at + 1, node->visibleDescendantCount());
     node->expandOrCollapse();
     if (!node->collapsed()) {
-        std::vector<TreeLineList::Line> shown = measuredLines(*node, false);
+        std::vector<TreeLineList::Line> shown;
+        appendMeasuredLines(*node, false, shown);
         shown.erase(shown.begin());
         m_lines.insert(at + 1, shown);
     }
@@ -216,27 +217,22 @@ int CPHierarchicalListBox::lineWidth(CPTreeNode& node, int depth, const host::Fo
     return node.lineWidth();
 }
 
-// The visible lines of a subtree with their widths: measured anew for a refresh; taken as
-// last measured, where known, for lines shown again by a toggle.
-std::vector<TreeLineList::Line> CPHierarchicalListBox::measuredLines(CPTreeNode& node, bool remeasure) const {
+// Appends the visible lines of a subtree with their widths: measured anew for a refresh;
+// taken as last measured, where known, for lines shown again by a toggle.
+void CPHierarchicalListBox::appendMeasuredLines(CPTreeNode& node, bool remeasure,
+                                                std::vector<TreeLineList::Line>& lines) const {
     std::vector<CPTreeNode::VisibleLine> visible;
     node.appendVisibleLines(visible);
     auto f = font();
-    std::vector<TreeLineList::Line> lines;
-    lines.reserve(visible.size());
     for (const auto& v : visible) {
         int width = remeasure || v.node->lineWidth() < 0 ? lineWidth(*v.node, v.depth, f.get()) : v.node->lineWidth();
         lines.push_back({v.node, width});
     }
-    return lines;
 }
 
 void CPHierarchicalListBox::updateListBox(bool keepTop) {
     std::vector<TreeLineList::Line> lines;
-    for (const auto& root : m_objectList) {
-        std::vector<TreeLineList::Line> more = measuredLines(*root, true);
-        lines.insert(lines.end(), more.begin(), more.end());
-    }
+    for (const auto& root : m_objectList) appendMeasuredLines(*root, true, lines);
     m_lines.assign(std::move(lines));
     if (remeasureIfTaller()) return;
     int top = getTopIndex();

@@ -131,7 +131,8 @@ protected:
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:
-    std::vector<TreeLineList::Line> measuredLines(CPTreeNode& node, bool remeasure) const;
+    // Appends the visible lines of the subtree with their widths to `lines`.
+    void appendMeasuredLines(CPTreeNode& node, bool remeasure, std::vector<TreeLineList::Line>& lines) const;
     // Measures the node's line and keeps the width in the node.
     int lineWidth(CPTreeNode& node, int depth, const host::Font* font) const;
     // Adds or removes blank items at the end until the control holds one per line.
