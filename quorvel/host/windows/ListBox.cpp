@@ -200,7 +200,7 @@ void ListBox::drawItem(const DrawItemRecord& record) {
     if (!p || !f) return;
     p->fillColor(record.rcItem, backColor());
     std::string text;
-    if (m_list.isList() && record.itemId < static_cast<int>(m_list.items().size()))
+    if (m_list.isList() && record.itemId >= 0 && record.itemId < static_cast<int>(m_list.items().size()))
         text = textOf(m_list.items()[static_cast<std::size_t>(record.itemId)]);
     else if (const ListBoxModel::Item* item = m_model.item(record.itemId))
         text = item->text;
