@@ -23,6 +23,16 @@ using host::Value;
 namespace {
 constexpr int SelectionChanged = host::ListBox::LBN_SELCHANGE;
 constexpr int DoubleClicked = host::ListBox::LBN_DBLCLK;
+
+// An accessor name as the method table answers it: a name, or absent for none.
+Value accessorValue(const std::optional<host::Selector>& accessor) {
+    return accessor ? Value::name(accessor->text()) : Value();
+}
+
+// An accessor name as the writers take it: its text, or nullopt for none.
+std::optional<std::string> accessorText(const std::optional<host::Selector>& accessor) {
+    return accessor ? std::optional<std::string>(accessor->text()) : std::nullopt;
+}
 }  // namespace
 
 CPHierarchicalListBox::CPHierarchicalListBox()
@@ -37,17 +47,15 @@ MethodTable& CPHierarchicalListBox::classMethods() {
     static MethodTable table(&ListBox::classMethods(), {
         {"contents:", MethodTable::writer<Self, void, Value>(&Self::contents)},
         {"nameMethod", [](host::Object& o, const MethodTable::Arguments&) {
-             return Value::name(static_cast<Self&>(o).nameMethod().text());
+             return accessorValue(static_cast<Self&>(o).nameMethod());
          }},
         {"nameMethod:", MethodTable::writer<Self, void, const std::string&>(&Self::nameMethod)},
         {"iconMethod", [](host::Object& o, const MethodTable::Arguments&) {
-             auto name = static_cast<Self&>(o).iconMethod();
-             return name ? Value::name(name->text()) : Value();
+             return accessorValue(static_cast<Self&>(o).iconMethod());
          }},
         {"iconMethod:", MethodTable::writer<Self, void, const std::optional<std::string>&>(&Self::iconMethod)},
         {"childrenMethod", [](host::Object& o, const MethodTable::Arguments&) {
-             auto name = static_cast<Self&>(o).childrenMethod();
-             return name ? Value::name(name->text()) : Value();
+             return accessorValue(static_cast<Self&>(o).childrenMethod());
          }},
         {"childrenMethod:", MethodTable::writer<Self, void, const std::optional<std::string>&>(&Self::childrenMethod)},
         {"selectedItem", MethodTable::reader(&Self::selectedItem)},
@@ -174,7 +182,8 @@ void CPHierarchicalListBox::expandOrCollapse() {
     if (!node->collapsed()) m_lines.erase(at + 1, node->visibleDescendantCount());
     node->expandOrCollapse();
     if (!node->collapsed()) {
-        std::vector<TreeLineList::Line> shown = measuredLines(*node, false);
+        std::vector<TreeLineList::Line> shown;
+        appendMeasuredLines(*node, false, shown);
         shown.erase(shown.begin());
         m_lines.insert(at + 1, shown);
     }
@@ -208,27 +217,22 @@ int CPHierarchicalListBox::lineWidth(CPTreeNode& node, int depth, const host::Fo
     return node.lineWidth();
 }
 
-// The visible lines of a subtree with their widths: measured anew for a refresh; taken as
-// last measured, where known, for lines shown again by a toggle.
-std::vector<TreeLineList::Line> CPHierarchicalListBox::measuredLines(CPTreeNode& node, bool remeasure) const {
+// Appends the visible lines of a subtree with their widths: measured anew for a refresh;
+// taken as last measured, where known, for lines shown again by a toggle.
+void CPHierarchicalListBox::appendMeasuredLines(CPTreeNode& node, bool remeasure,
+                                                std::vector<TreeLineList::Line>& lines) const {
     std::vector<CPTreeNode::VisibleLine> visible;
     node.appendVisibleLines(visible);
     auto f = font();
-    std::vector<TreeLineList::Line> lines;
-    lines.reserve(visible.size());
     for (const auto& v : visible) {
         int width = remeasure || v.node->lineWidth() < 0 ? lineWidth(*v.node, v.depth, f.get()) : v.node->lineWidth();
         lines.push_back({v.node, width});
     }
-    return lines;
 }
 
 void CPHierarchicalListBox::updateListBox(bool keepTop) {
     std::vector<TreeLineList::Line> lines;
-    for (const auto& root : m_objectList) {
-        std::vector<TreeLineList::Line> more = measuredLines(*root, true);
-        lines.insert(lines.end(), more.begin(), more.end());
-    }
+    for (const auto& root : m_objectList) appendMeasuredLines(*root, true, lines);
     m_lines.assign(std::move(lines));
     if (remeasureIfTaller()) return;
     int top = getTopIndex();
@@ -364,9 +368,7 @@ Value CPHierarchicalListBox::wmCharWith(host::WParam w, host::LParam) {
         return Value();
     }
     // The pane consumes a letter that begins no line (any present answer does).
-    Value answer(true);
-    typeAhead(host::CaseFolding::fold(static_cast<char32_t>(w)), answer);
-    return answer;
+    return typeAhead(host::CaseFolding::fold(static_cast<char32_t>(w))) ? Value() : Value(true);
 }
 
 Value CPHierarchicalListBox::wmGetdlgcodeWith(host::WParam w, host::LParam) {
@@ -383,7 +385,7 @@ char32_t CPHierarchicalListBox::firstLetter(const CPTreeNode& node) {
 
 // Steps through the lines after the selected one that begin with the letter, wrapping; the
 // selected line itself is tried last.
-void CPHierarchicalListBox::typeAhead(char32_t letter, Value& answer) {
+bool CPHierarchicalListBox::typeAhead(char32_t letter) {
     int count = lineCount();
     int start = 0;
     std::optional<int> selected = selectedIndex();
@@ -394,17 +396,17 @@ void CPHierarchicalListBox::typeAhead(char32_t letter, Value& answer) {
         if (letter == 0 || firstLetter(*nodeAtLine(line)) != letter) continue;
         selectIndex(line);
         event("select");
-        answer = Value();
-        return;
+        return true;
     }
+    return false;
 }
 
 // --- Builder ---------------------------------------------------------------------------------------
 
 void CPHierarchicalListBox::copySpecificsTo(CPHierarchicalListBox& other) const {
     other.nameMethod(m_nameMethod.text());
-    other.childrenMethod(m_childrenMethod ? std::optional<std::string>(m_childrenMethod->text()) : std::nullopt);
-    other.iconMethod(m_iconMethod ? std::optional<std::string>(m_iconMethod->text()) : std::nullopt);
+    other.childrenMethod(accessorText(m_childrenMethod));
+    other.iconMethod(accessorText(m_iconMethod));
 }
 
 }  // namespace quorvel

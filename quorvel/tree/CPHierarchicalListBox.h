@@ -131,12 +131,15 @@ protected:
     const host::MethodTable& methods() const override { return classMethods(); }
 
 private:
-    std::vector<TreeLineList::Line> measuredLines(CPTreeNode& node, bool remeasure) const;
+    // Appends the visible lines of the subtree with their widths to `lines`.
+    void appendMeasuredLines(CPTreeNode& node, bool remeasure, std::vector<TreeLineList::Line>& lines) const;
     // Measures the node's line and keeps the width in the node.
     int lineWidth(CPTreeNode& node, int depth, const host::Font* font) const;
     // Adds or removes blank items at the end until the control holds one per line.
     void matchItemCount();
-    void typeAhead(char32_t letter, host::Value& answer);
+    // Selects the next line that begins with the letter and fires `select`; false when
+    // no line begins with it.
+    bool typeAhead(char32_t letter);
     static char32_t firstLetter(const CPTreeNode& node);
     void rebuildRoots();
     // The control measures its items once, when it is built: an icon taller than that

@@ -51,6 +51,18 @@ ObjectKey keyOf(const Value& object) {
     }
 }
 
+// Pixels from a line's left edge to its icon (or its text): the margin and one indent per
+// level of depth, in character widths.
+long long indentAt(long long charWidth, int depth) {
+    return CPTreeNode::leftMargin * charWidth + 1LL * depth * CPTreeNode::indentWidth * charWidth;
+}
+
+// The owner's name accessor; `printString` for a node without owner.
+Selector nameMethodOf(const TreeNodeOwner* owner) {
+    static const Selector printString("printString");
+    return owner ? owner->nameMethod() : printString;
+}
+
 }  // namespace
 
 CPTreeNode::~CPTreeNode() {
@@ -194,9 +206,7 @@ void CPTreeNode::children(std::optional<Nodes> nodes) {
 }
 
 Selector CPTreeNode::nameMethod() const {
-    static const Selector printString("printString");
-    auto owner = m_owner.lock();
-    return owner ? owner->nameMethod() : printString;
+    return nameMethodOf(m_owner.lock().get());
 }
 
 std::optional<Selector> CPTreeNode::iconMethod() const {
@@ -249,9 +259,8 @@ std::string CPTreeNode::listString() const {
 }
 
 std::string CPTreeNode::shownStringFrom(const TreeNodeOwner* owner) const {
-    static const Selector printString("printString");
     try {
-        return TreeAccessor::text(m_object, owner ? owner->nameMethod() : printString) + collapsedString();
+        return TreeAccessor::text(m_object, nameMethodOf(owner)) + collapsedString();
     } catch (const HostError&) {
         return m_object.printString() + collapsedString();
     }
@@ -321,8 +330,8 @@ int CPTreeNode::displayWidthAtDepth(const host::Font& font, int depth) const {
     // The owner is asked once for both accessors: this runs for every line shown.
     auto owner = m_owner.lock();
     auto bitmap = shownIconFrom(owner.get());
-    long long width = leftMargin * cw + 1LL * depth * indentWidth * cw + (bitmap ? bitmap->width() : 0) +
-                      iconMargin * cw + font.stringWidth(shownStringFrom(owner.get()));
+    long long width = indentAt(cw, depth) + (bitmap ? bitmap->width() : 0) + iconMargin * cw +
+                      font.stringWidth(shownStringFrom(owner.get()));
     return std::max(0, host::saturated(width));
 }
 
@@ -350,7 +359,7 @@ int CPTreeNode::maxIconHeight() const {
 void CPTreeNode::displayWithInBox(host::Pen& pen, const host::Rectangle& box) const {
     std::shared_ptr<host::Font> font = pen.font();
     int cw = font ? font->width() : 0;
-    long long x = box.left() + leftMargin * cw + 1LL * depthInTree() * indentWidth * cw;
+    long long x = box.left() + indentAt(cw, depthInTree());
     pen.fillColor(box, host::ClrWhite);
     if (auto bitmap = shownIcon()) {
         int y = box.top() + host::floorDiv(box.height() - bitmap->height(), 2);

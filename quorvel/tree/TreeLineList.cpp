@@ -6,13 +6,25 @@
 
 namespace quorvel {
 
-void TreeLineList::assign(std::vector<Line> lines) {
-    m_blocks.clear();
-    m_size = lines.size();
-    for (std::size_t i = 0; i < lines.size(); i += BlockSize) {
-        auto end = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), i + BlockSize));
-        m_blocks.emplace_back(lines.begin() + static_cast<std::ptrdiff_t>(i), end);
+namespace {
+
+using Lines = std::vector<TreeLineList::Line>;
+
+// The lines in order, cut into blocks of `size` lines (the last one may be shorter).
+std::vector<Lines> cut(const Lines& lines, std::size_t size) {
+    std::vector<Lines> blocks;
+    for (std::size_t i = 0; i < lines.size(); i += size) {
+        auto first = lines.begin() + static_cast<std::ptrdiff_t>(i);
+        blocks.emplace_back(first, first + static_cast<std::ptrdiff_t>(std::min(size, lines.size() - i)));
     }
+    return blocks;
+}
+
+}  // namespace
+
+void TreeLineList::assign(std::vector<Line> lines) {
+    m_size = lines.size();
+    m_blocks = cut(lines, BlockSize);
     m_starts.assign(m_blocks.size(), 0);
     renumberFrom(0);
     remeasureWidest();
@@ -41,12 +53,7 @@ void TreeLineList::renumberFrom(std::size_t block) {
 
 void TreeLineList::splitIfLarge(std::size_t block) {
     if (m_blocks[block].size() <= 2 * BlockSize) return;
-    std::vector<Line> whole = std::move(m_blocks[block]);
-    std::vector<std::vector<Line>> pieces;
-    for (std::size_t i = 0; i < whole.size(); i += BlockSize) {
-        auto end = whole.begin() + static_cast<std::ptrdiff_t>(std::min(whole.size(), i + BlockSize));
-        pieces.emplace_back(whole.begin() + static_cast<std::ptrdiff_t>(i), end);
-    }
+    std::vector<Lines> pieces = cut(m_blocks[block], BlockSize);
     m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(block));
     m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(block),
                     std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));

@@ -55,6 +55,11 @@ void withRecordAt(std::int64_t address, Send send) {
     ExternalMemory::free(address);
 }
 
+// The item that shows the focus: the caret, or None for the empty list's focus.
+int focusItem(const ListBoxModel& model) {
+    return model.count() == 0 ? ListBoxModel::None : model.caret();
+}
+
 // A list element's text: a text as it is, anything else in its printed form.
 std::string textOf(const Value& element) {
     return element.isText() ? element.asText() : element.printString();
@@ -140,7 +145,6 @@ void ListBox::applyMeasure() {
             record = MeasureItemRecord::load(address);
         });
     }
-    m_measuring = false;
     m_itemHeight = std::clamp(record.itemHeight, 1, MaxItemHeight);
     m_measured = true;
 }
@@ -196,7 +200,7 @@ void ListBox::drawItem(const DrawItemRecord& record) {
     if (!p || !f) return;
     p->fillColor(record.rcItem, backColor());
     std::string text;
-    if (m_list.isList() && record.itemId < static_cast<int>(m_list.items().size()))
+    if (m_list.isList() && record.itemId >= 0 && record.itemId < static_cast<int>(m_list.items().size()))
         text = textOf(m_list.items()[static_cast<std::size_t>(record.itemId)]);
     else if (const ListBoxModel::Item* item = m_model.item(record.itemId))
         text = item->text;
@@ -277,8 +281,7 @@ Rectangle ListBox::itemRect(int index) const {
 int ListBox::stateOf(int index) const {
     int state = 0;
     if (index >= 0 && index == m_model.selected()) state |= DrawItemRecord::ODS_SELECTED;
-    bool caret = index == (m_model.count() == 0 ? ListBoxModel::None : m_model.caret());
-    if (caret && haveFocus()) state |= DrawItemRecord::ODS_FOCUS;
+    if (index == focusItem(m_model) && haveFocus()) state |= DrawItemRecord::ODS_FOCUS;
     if (disabled()) state |= DrawItemRecord::ODS_DISABLED;
     return state;
 }
@@ -564,14 +567,12 @@ LResult ListBox::typeAhead(char32_t c) {
 }
 
 void ListBox::gettingFocus() {
-    int caret = m_model.count() == 0 ? ListBoxModel::None : m_model.caret();
-    drawOne(caret, DrawItemRecord::ODA_FOCUS, stateOf(caret));
+    drawOne(focusItem(m_model), DrawItemRecord::ODA_FOCUS, stateOf(focusItem(m_model)));
     notify(LBN_SETFOCUS);
 }
 
 void ListBox::losingFocus() {
-    int caret = m_model.count() == 0 ? ListBoxModel::None : m_model.caret();
-    drawOne(caret, DrawItemRecord::ODA_FOCUS, stateOf(caret));
+    drawOne(focusItem(m_model), DrawItemRecord::ODA_FOCUS, stateOf(focusItem(m_model)));
     notify(LBN_KILLFOCUS);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -320,6 +321,27 @@ TEST_F(ListBoxTest, TheListBoxShowsTheSelectionAndTheFocusOverThePanesDrawing) {
     EXPECT_EQ(screenPixel(*box, {ClientWidth - 3, ItemHeight + ItemHeight / 2}), window);
     edge = screenShot(*box, topEdge);
     EXPECT_EQ(std::count(edge.begin(), edge.end(), window), ClientWidth);
+}
+
+// A record naming no item (the empty list's -1, or an index past the items) gets the blank
+// box, even while `list` holds elements; the first item's record shows its element's text.
+TEST_F(ListBoxTest, DrawingARecordOfNoItemLeavesTheBoxBlank) {
+    open(3);
+    box->list(Value::orderedCollection({Value("MM"), Value("MM"), Value("MM")}));
+    Color window = SystemColors::color(SystemColors::Window);
+    Rectangle first(0, 0, ClientWidth, ItemHeight);
+    auto blank = [&] {
+        auto pixels = quorvel::testing::screenShot(*box, first);
+        return std::count(pixels.begin(), pixels.end(), window) == static_cast<long>(pixels.size());
+    };
+    struct Case { int itemId; bool blank; };
+    for (Case c : {Case{0, false}, Case{-1, true}, Case{3, true}, Case{INT_MIN, true}}) {
+        DrawItemRecord record;
+        record.itemId = c.itemId;
+        record.rcItem = first;
+        box->doGraphics([&] { box->drawItem(record); });
+        EXPECT_EQ(blank(), c.blank) << "item " << c.itemId;
+    }
 }
 
 // --- Scrolling ----------------------------------------------------------------------------------
