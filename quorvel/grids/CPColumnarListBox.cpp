@@ -329,7 +329,7 @@ Point CPColumnarListBox::headerExtent() const {
 
 Point CPColumnarListBox::fullExtent() const {
     const std::int64_t height = std::int64_t{rowCount()} * rowHeight() + headerExtent().y;
-    return {m_totalFieldWidth, static_cast<int>(std::min<std::int64_t>(height, std::numeric_limits<int>::max()))};
+    return {m_totalFieldWidth, saturated(height)};
 }
 
 Point CPColumnarListBox::pointForCell(Point cell) const {

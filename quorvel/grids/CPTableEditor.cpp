@@ -1,7 +1,6 @@
 #include "quorvel/grids/CPTableEditor.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/RaisedWhile.h"
@@ -10,7 +9,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/interface/Notifier.h"
-#include "quorvel/host/objects/ErrorText.h"
+#include "quorvel/host/objects/Arithmetic.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/MainWindow.h"
 
@@ -27,12 +26,6 @@ CPTableEditor& self(Object& o) { return static_cast<CPTableEditor&>(o); }
 constexpr int MaxCellWidth = 10000;
 // The cell a mouse selection parks the selection on while it runs: outside any grid.
 constexpr Point NoCell{-100, -100};
-
-
-int saturate(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
 
 const Value& argument(const MethodTable::Arguments& a, std::size_t i) {
     static const Value absent;
@@ -153,14 +146,14 @@ void CPTableEditor::columns(int count) {
 void CPTableEditor::rowHeaders(const Value& names) {
     auto list = TableHeaderNames::namesFrom(names);
     m_rowHeader.names(list);
-    if (list) rows(saturate(static_cast<std::int64_t>(list->size())));
+    if (list) rows(saturated(static_cast<std::int64_t>(list->size())));
     m_headerExtent.reset();
 }
 
 void CPTableEditor::columnHeaders(const Value& names) {
     auto list = TableHeaderNames::namesFrom(names);
     m_columnHeader.names(list);
-    if (list) columns(saturate(static_cast<std::int64_t>(list->size())));
+    if (list) columns(saturated(static_cast<std::int64_t>(list->size())));
 }
 
 void CPTableEditor::cellWidth(int characters) {
@@ -238,7 +231,7 @@ Point CPTableEditor::suggestedSize() const {
     const Point s = cellSize();
     const std::int64_t w = roundToMultiple(std::int64_t{rectangle().width()} - h.x, s.x) + h.x;
     const std::int64_t v = roundToMultiple(std::int64_t{rectangle().height()} - h.y, s.y) + h.y;
-    return Point(saturate(w), saturate(v)).min(fullExtent()) + 2;
+    return Point(saturated(w), saturated(v)).min(fullExtent()) + 2;
 }
 
 // --- Cells -----------------------------------------------------------------------------------------
@@ -272,7 +265,7 @@ void CPTableEditor::cellAtPut(Point cell, Value value) {
 Point CPTableEditor::resolve(const Value& row, const Value& column) const {
     const std::int64_t x = m_columnHeader.resolve(column);
     const std::int64_t y = m_rowHeader.resolve(row);
-    return {saturate(x), saturate(y)};
+    return {saturated(x), saturated(y)};
 }
 
 Value CPTableEditor::atRowColumn(const Value& row, const Value& column) const {
@@ -461,8 +454,8 @@ void CPTableEditor::paintOn(Pen& pen, const Rectangle& exposed) {
     const Point origin = h - topCorner();
     const Point s = cellSize();
     const Point n = totalCells();
-    const Rectangle grid(origin, Point(saturate(origin.x + std::int64_t{n.x} * s.x + 1),
-                                       saturate(origin.y + std::int64_t{n.y} * s.y + 1)));
+    const Rectangle grid(origin, Point(saturated(origin.x + std::int64_t{n.x} * s.x + 1),
+                                       saturated(origin.y + std::int64_t{n.y} * s.y + 1)));
     pen.fillColor(grid.intersect(exposed), backColor());
     const CellRange a = exposedCells(exposed);
     drawRowHeaderIn(pen, exposed, a);
