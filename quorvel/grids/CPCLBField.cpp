@@ -22,7 +22,7 @@ int clampedProduct(int characters, int width) {
 
 std::optional<std::string> optionalText(const Value& v) {
     if (v.isAbsent()) return std::nullopt;
-    return v.isName() ? v.asName() : v.asString();
+    return v.asString();
 }
 
 }  // namespace
@@ -59,8 +59,7 @@ MethodTable& CPCLBField::classMethods() {
              return Value::name(static_cast<CPCLBField&>(self).justification());
          }},
         {"justification:", [](Object& self, const Arguments& args) {
-             const Value& v = args.at(0);
-             static_cast<CPCLBField&>(self).justification(v.isName() ? v.asName() : v.asString());
+             static_cast<CPCLBField&>(self).justification(args.at(0).asString());
              return Value();
          }},
     });
