@@ -242,6 +242,11 @@ std::string CPTableEditor::displayText(const Value& value) {
     return value.printString();
 }
 
+TableCells& CPTableEditor::storage() {
+    if (!m_cells) m_cells.emplace(m_sparseStorage ? TableCells::Kind::Sparse : TableCells::Kind::Dense);
+    return *m_cells;
+}
+
 Value CPTableEditor::cellAt(Point cell) const {
     return m_cells ? m_cells->at(cell) : Value(std::string());
 }
@@ -255,8 +260,7 @@ void CPTableEditor::requireInGrid(Point cell) const {
 
 void CPTableEditor::cellAtPut(Point cell, Value value) {
     requireInGrid(cell);
-    if (!m_cells) m_cells.emplace(m_sparseStorage ? TableCells::Kind::Sparse : TableCells::Kind::Dense);
-    if (!m_cells->atPut(cell, std::move(value)))
+    if (!storage().atPut(cell, std::move(value)))
         throw HostError::badValue("A dense table holds at most " + std::to_string(TableCells::MaxDenseCells) +
                                   " cells; cell " + Value(cell).printString() +
                                   " needs sparse storage");
@@ -364,8 +368,7 @@ void CPTableEditor::cr() {
 void CPTableEditor::selectionChanged() {
     const Point at = selection();
     if (!CPScrollingPane::inBounds(at)) return;
-    if (!m_cells) m_cells.emplace(m_sparseStorage ? TableCells::Kind::Sparse : TableCells::Kind::Dense);
-    if (!m_cells->atPut(at, Value(m_textEditor->contents()))) return;
+    if (!storage().atPut(at, Value(m_textEditor->contents()))) return;
     event("textChanged");
 }
 
