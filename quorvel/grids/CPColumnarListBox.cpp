@@ -298,9 +298,7 @@ void CPColumnarListBox::restoreSelected() {
 }
 
 void CPColumnarListBox::restoreSelected(const Value& selected) {
-    const int top = getTopIndex();
-    event("getContents");
-    setTopIndex(top);
+    restore();
     selection(selected);
     if (isHandleOk()) invalidateRect();
 }
