@@ -533,7 +533,7 @@ void CPColumnarListBox::storeSpecificsOnIndentString(std::ostream& stream,
     BuilderTextWriter writer(stream, indent);
     if (headerColor() != defaultHeaderColor()) writer.colorMessage("headerColor: ", headerColor());
     if (m_showHeader != defaultShowHeader())
-        writer.message(std::string("showHeader: ") + (m_showHeader ? "true" : "false"));
+        writer.message("showHeader: " + BuilderTextWriter::literal(m_showHeader));
     std::vector<BuilderTextWriter::ElementWriter> elements;
     for (const auto& field : m_fields)
         elements.push_back([field](std::ostream& out, const std::string& inner) {
