@@ -460,15 +460,16 @@ void CPTableEditor::paintOn(Pen& pen, const Rectangle& exposed) {
     const Rectangle grid(origin, Point(saturated(origin.x + std::int64_t{n.x} * s.x + 1),
                                        saturated(origin.y + std::int64_t{n.y} * s.y + 1)));
     pen.fillColor(grid.intersect(exposed), backColor());
+    // Every text (labels and cells) is drawn in the pane's font and colour over what is there.
+    pen.font(font());
+    pen.foreColor(foreColor());
+    pen.setTextAlign(TA_LEFT | TA_TOP);
+    pen.setBackMode(TRANSPARENT);
     const CellRange a = exposedCells(exposed);
     drawRowHeaderIn(pen, exposed, a);
     drawColumnHeaderIn(pen, exposed, a);
     drawGridIn(pen, exposed, a);
     drawExtraAreas(pen, exposed);
-    pen.font(font());
-    pen.foreColor(foreColor());
-    pen.setTextAlign(TA_LEFT | TA_TOP);
-    pen.setBackMode(TRANSPARENT);
     for (int x = a.firstColumn; x <= a.lastColumn; ++x)
         for (int y = a.firstRow; y <= a.lastRow; ++y) drawCell(pen, {x, y}, exposed);
     drawOutline(pen);
@@ -496,17 +497,12 @@ void CPTableEditor::drawRowHeaderIn(Pen& pen, const Rectangle& exposed, const Ce
     auto f = font();
     const int fontHeight = f ? f->height() : 0;
     ClipScope band(pen, Rectangle(0, h.y, h.x, extent().y));
-    pen.font(f);
-    pen.foreColor(foreColor());
-    pen.setTextAlign(TA_LEFT | TA_TOP);
-    pen.setBackMode(TRANSPARENT);
     int y = pointForCell({1, a.firstRow}).y + (cellSize().y - fontHeight) / 2;
     for (int r = a.firstRow; r <= a.lastRow; ++r, y += cellSize().y) {
         const std::string label = m_rowHeader.label(r);
         const int x = m_rowHeader.isNamed(r) ? rowHeaderMargin() : (h.x - textWidth(f, label)) / 2;
         pen.displayTextAt(label, {x, y});
     }
-    pen.setBackMode(OPAQUE);
 }
 
 void CPTableEditor::drawColumnHeaderIn(Pen& pen, const Rectangle& exposed, const CellRange& a) const {
@@ -517,18 +513,12 @@ void CPTableEditor::drawColumnHeaderIn(Pen& pen, const Rectangle& exposed, const
     auto f = font();
     const int width = cellSize().x;
     const int y = (h.y - (f ? f->height() : 0)) / 2;
-    pen.font(f);
-    pen.foreColor(foreColor());
-    pen.backColor(headerColor());
-    pen.setTextAlign(TA_LEFT | TA_TOP);
-    pen.setBackMode(TRANSPARENT);
     for (int c = a.firstColumn; c <= a.lastColumn; ++c) {
         const int x = pointForCell({c, 1}).x;
         ClipScope column(pen, Rectangle(std::max(x, h.x), 0, x + width, h.y));
         const std::string label = m_columnHeader.label(c);
         pen.displayTextAt(label, {x + (width - textWidth(f, label)) / 2, y});
     }
-    pen.setBackMode(OPAQUE);
 }
 
 // Lines cross the header bands too, dividing their labels; each is drawn only across the
