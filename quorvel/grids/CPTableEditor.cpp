@@ -36,6 +36,10 @@ int textWidth(const std::shared_ptr<Font>& f, const std::string& text) {
     return f ? f->stringWidth(text) : 0;
 }
 
+int heightOf(const std::shared_ptr<Font>& f) {
+    return f ? f->height() : 0;
+}
+
 // `v` rounded to the nearest multiple of `unit` (halves away from zero).
 std::int64_t roundToMultiple(std::int64_t v, int unit) {
     if (unit <= 0) return v;
@@ -167,8 +171,7 @@ void CPTableEditor::cacheCellSize() {
 }
 
 int CPTableEditor::cellHeight() const {
-    auto f = font();
-    return (f ? f->height() : 0) + 2 * cellTextOffset().y;
+    return heightOf(font()) + 2 * cellTextOffset().y;
 }
 
 void CPTableEditor::showRowHeader(bool show) {
@@ -206,7 +209,7 @@ Point CPTableEditor::headerExtent() const {
 // Rows beyond the names show their numbers, so those count toward the width as well.
 Point CPTableEditor::calcHeaderExtent() const {
     auto f = font();
-    const int fontHeight = f ? f->height() : 0;
+    const int fontHeight = heightOf(f);
     int width = 0;
     if (m_showRowHeader) {
         int widest = 0;
@@ -495,7 +498,7 @@ void CPTableEditor::drawRowHeaderIn(Pen& pen, const Rectangle& exposed, const Ce
     pen.fillColor(Rectangle(0, 0, h.x, fullExtent().y).intersect(exposed), headerColor());
     if (a.firstRow > a.lastRow || exposed.left() >= h.x) return;
     auto f = font();
-    const int fontHeight = f ? f->height() : 0;
+    const int fontHeight = heightOf(f);
     ClipScope band(pen, Rectangle(0, h.y, h.x, extent().y));
     int y = pointForCell({1, a.firstRow}).y + (cellSize().y - fontHeight) / 2;
     for (int r = a.firstRow; r <= a.lastRow; ++r, y += cellSize().y) {
@@ -512,7 +515,7 @@ void CPTableEditor::drawColumnHeaderIn(Pen& pen, const Rectangle& exposed, const
     if (a.firstColumn > a.lastColumn || exposed.top() >= h.y) return;
     auto f = font();
     const int width = cellSize().x;
-    const int y = (h.y - (f ? f->height() : 0)) / 2;
+    const int y = (h.y - heightOf(f)) / 2;
     for (int c = a.firstColumn; c <= a.lastColumn; ++c) {
         const int x = pointForCell({c, 1}).x;
         ClipScope column(pen, Rectangle(std::max(x, h.x), 0, x + width, h.y));
@@ -563,9 +566,8 @@ void CPTableEditor::drawCell(Pen& pen, Point cell, const Rectangle& exposed) con
     const Rectangle r = rectForCell(cell);
     const Rectangle inside = r.insetBy(1).intersect(exposed);
     if (inside.isEmpty()) return;
-    auto f = font();
     ClipScope clip(pen, inside);
-    pen.displayTextAt(text, {r.left() + cellTextOffset().x, r.top() + (r.height() - (f ? f->height() : 0)) / 2});
+    pen.displayTextAt(text, {r.left() + cellTextOffset().x, r.top() + (r.height() - heightOf(font())) / 2});
 }
 
 // The outline marks the selection, or while the mouse selects the cell under the pointer.
