@@ -28,6 +28,12 @@ int pageAmount(int area, int cell) {
     return std::max((area - cell) / cell, 1) * cell;
 }
 
+// The width and height that the scroll bars take: a vertical bar's width when `down` is
+// shown, a horizontal bar's height when `across` is.
+Point barsExtent(bool across, bool down) {
+    return {down ? CPScrollingPane::scrollBarWidth() : 0, across ? CPScrollingPane::scrollBarHeight() : 0};
+}
+
 }  // namespace
 
 MethodTable& CPScrollingPane::classMethods() {
@@ -359,7 +365,7 @@ int CPScrollingPane::barStyle() const {
 
 Point CPScrollingPane::outerExtent() const {
     const Point ranges = getScrollRanges();
-    return extent() + Point(ranges.y > 0 ? scrollBarWidth() : 0, ranges.x > 0 ? scrollBarHeight() : 0);
+    return extent() + barsExtent(ranges.x > 0, ranges.y > 0);
 }
 
 Point CPScrollingPane::getScrollRanges() const {
@@ -382,12 +388,11 @@ void CPScrollingPane::setScrollRanges() {
     bool across = false;
     bool down = false;
     for (int round = 0; round < 3; ++round) {
-        const Point area = outer - Point(down ? scrollBarWidth() : 0, across ? scrollBarHeight() : 0);
+        const Point area = outer - barsExtent(across, down);
         across = (bars & WS_HSCROLL) && full.x > area.x;
         down = (bars & WS_VSCROLL) && full.y > area.y;
     }
-    const Point area = outer - Point(down ? scrollBarWidth() : 0, across ? scrollBarHeight() : 0);
-    const Point limit = scrollLimitFor(area - headerExtent());
+    const Point limit = scrollLimitFor(outer - barsExtent(across, down) - headerExtent());
     const std::int64_t columns = across ? limit.x : 0;
     const std::int64_t rows = down ? limit.y / m_cellSize.y : 0;
     UserLibrary::setScrollRangeBarMinMaxRedraw(handle(), SB_HORZ, 0,
