@@ -66,13 +66,9 @@ private:
 
 MethodTable& CPColumnarListBox::classMethods() {
     static MethodTable table(&CPScrollingPane::classMethods(), {
-        {"contents", [](Object& self, const Arguments&) {
-             return static_cast<CPColumnarListBox&>(self).contents();
-         }},
-        {"contents:", [](Object& self, const Arguments& args) {
-             static_cast<CPColumnarListBox&>(self).contents(args.at(0));
-             return Value();
-         }},
+        {"contents", MethodTable::reader<CPColumnarListBox, const Value&>(&CPColumnarListBox::contents)},
+        {"contents:", MethodTable::writer<CPColumnarListBox, void, const Value&>(
+                          &CPColumnarListBox::contents)},
         {"fields", [](Object& self, const Arguments&) {
              std::vector<Value> items;
              for (const auto& f : static_cast<CPColumnarListBox&>(self).fields()) items.emplace_back(f);
@@ -85,14 +81,10 @@ MethodTable& CPColumnarListBox::classMethods() {
         {"showHeader", MethodTable::reader(&CPColumnarListBox::showHeader)},
         {"showHeader:", MethodTable::writer<CPColumnarListBox, void, bool>(
                             &CPColumnarListBox::showHeader)},
-        {"selection", [](Object& self, const Arguments&) {
-             const auto index = static_cast<CPColumnarListBox&>(self).selection();
-             return index ? Value(*index) : Value();
-         }},
-        {"selection:", [](Object& self, const Arguments& args) {
-             static_cast<CPColumnarListBox&>(self).selection(args.at(0));
-             return Value();
-         }},
+        {"selection", MethodTable::reader<CPColumnarListBox, std::optional<int>>(
+                          &CPColumnarListBox::selection)},
+        {"selection:", MethodTable::writer<CPColumnarListBox, void, const Value&>(
+                           &CPColumnarListBox::selection)},
         {"selectedItem", MethodTable::reader(&CPColumnarListBox::selectedItem)},
         {"getTopIndex", MethodTable::reader(&CPColumnarListBox::getTopIndex)},
         {"setTopIndex:", MethodTable::writer(&CPColumnarListBox::setTopIndex)},
