@@ -238,7 +238,6 @@ Rectangle CPScrollingPane::focusRectForCell(Point cell) const {
 void CPScrollingPane::paintFocusFrame(Pen& pen) {
     // The builder's canvas shows the design, never the focus.
     if (!m_shownCell || m_losingFocus || m_tempClipRect || !haveFocus()) return;
-    pen.foreColor(ColorConstants::pool().at("ClrBlack"));
     pen.drawFocusRect(focusRectForCell(*m_shownCell));
 }
 
