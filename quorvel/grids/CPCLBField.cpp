@@ -20,49 +20,29 @@ int clampedProduct(int characters, int width) {
     return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, std::numeric_limits<int>::max()));
 }
 
-std::optional<std::string> optionalText(const Value& v) {
-    if (v.isAbsent()) return std::nullopt;
-    return v.isName() ? v.asName() : v.asString();
-}
-
 }  // namespace
 
 MethodTable& CPCLBField::classMethods() {
     static MethodTable table(&Object::classMethods(), {
-        {"header", [](Object& self, const Arguments&) {
-             const auto& h = static_cast<CPCLBField&>(self).header();
-             return h ? Value(*h) : Value();
-         }},
-        {"header:", [](Object& self, const Arguments& args) {
-             static_cast<CPCLBField&>(self).header(optionalText(args.at(0)));
-             return Value();
-         }},
+        {"header", MethodTable::reader<CPCLBField, const std::optional<std::string>&>(
+                       &CPCLBField::header)},
+        {"header:", MethodTable::writer<CPCLBField, void, std::optional<std::string>>(
+                        &CPCLBField::header)},
         {"selector", [](Object& self, const Arguments&) {
              const auto& s = static_cast<CPCLBField&>(self).selector();
              return s ? Value::name(*s) : Value();
          }},
-        {"selector:", [](Object& self, const Arguments& args) {
-             static_cast<CPCLBField&>(self).selector(optionalText(args.at(0)));
-             return Value();
-         }},
-        {"fieldWidth", [](Object& self, const Arguments&) {
-             const auto& w = static_cast<CPCLBField&>(self).fieldWidth();
-             return w ? Value(*w) : Value();
-         }},
-        {"fieldWidth:", [](Object& self, const Arguments& args) {
-             const Value& v = args.at(0);
-             static_cast<CPCLBField&>(self).fieldWidth(
-                 v.isAbsent() ? std::nullopt : std::optional<int>(v.asInt()));
-             return Value();
-         }},
+        {"selector:", MethodTable::writer<CPCLBField, void, std::optional<std::string>>(
+                          &CPCLBField::selector)},
+        {"fieldWidth", MethodTable::reader<CPCLBField, const std::optional<int>&>(
+                           &CPCLBField::fieldWidth)},
+        {"fieldWidth:", MethodTable::writer<CPCLBField, void, std::optional<int>>(
+                            &CPCLBField::fieldWidth)},
         {"justification", [](Object& self, const Arguments&) {
              return Value::name(static_cast<CPCLBField&>(self).justification());
          }},
-        {"justification:", [](Object& self, const Arguments& args) {
-             const Value& v = args.at(0);
-             static_cast<CPCLBField&>(self).justification(v.isName() ? v.asName() : v.asString());
-             return Value();
-         }},
+        {"justification:", MethodTable::writer<CPCLBField, void, std::string>(
+                               &CPCLBField::justification)},
     });
     return table;
 }

@@ -66,13 +66,9 @@ private:
 
 MethodTable& CPColumnarListBox::classMethods() {
     static MethodTable table(&CPScrollingPane::classMethods(), {
-        {"contents", [](Object& self, const Arguments&) {
-             return static_cast<CPColumnarListBox&>(self).contents();
-         }},
-        {"contents:", [](Object& self, const Arguments& args) {
-             static_cast<CPColumnarListBox&>(self).contents(args.at(0));
-             return Value();
-         }},
+        {"contents", MethodTable::reader<CPColumnarListBox, const Value&>(&CPColumnarListBox::contents)},
+        {"contents:", MethodTable::writer<CPColumnarListBox, void, const Value&>(
+                          &CPColumnarListBox::contents)},
         {"fields", [](Object& self, const Arguments&) {
              std::vector<Value> items;
              for (const auto& f : static_cast<CPColumnarListBox&>(self).fields()) items.emplace_back(f);
@@ -85,14 +81,10 @@ MethodTable& CPColumnarListBox::classMethods() {
         {"showHeader", MethodTable::reader(&CPColumnarListBox::showHeader)},
         {"showHeader:", MethodTable::writer<CPColumnarListBox, void, bool>(
                             &CPColumnarListBox::showHeader)},
-        {"selection", [](Object& self, const Arguments&) {
-             const auto index = static_cast<CPColumnarListBox&>(self).selection();
-             return index ? Value(*index) : Value();
-         }},
-        {"selection:", [](Object& self, const Arguments& args) {
-             static_cast<CPColumnarListBox&>(self).selection(args.at(0));
-             return Value();
-         }},
+        {"selection", MethodTable::reader<CPColumnarListBox, std::optional<int>>(
+                          &CPColumnarListBox::selection)},
+        {"selection:", MethodTable::writer<CPColumnarListBox, void, const Value&>(
+                           &CPColumnarListBox::selection)},
         {"selectedItem", MethodTable::reader(&CPColumnarListBox::selectedItem)},
         {"getTopIndex", MethodTable::reader(&CPColumnarListBox::getTopIndex)},
         {"setTopIndex:", MethodTable::writer(&CPColumnarListBox::setTopIndex)},
@@ -298,9 +290,7 @@ void CPColumnarListBox::restoreSelected() {
 }
 
 void CPColumnarListBox::restoreSelected(const Value& selected) {
-    const int top = getTopIndex();
-    event("getContents");
-    setTopIndex(top);
+    restore();
     selection(selected);
     if (isHandleOk()) invalidateRect();
 }
@@ -329,7 +319,7 @@ Point CPColumnarListBox::headerExtent() const {
 
 Point CPColumnarListBox::fullExtent() const {
     const std::int64_t height = std::int64_t{rowCount()} * rowHeight() + headerExtent().y;
-    return {m_totalFieldWidth, static_cast<int>(std::min<std::int64_t>(height, std::numeric_limits<int>::max()))};
+    return {m_totalFieldWidth, saturated(height)};
 }
 
 Point CPColumnarListBox::pointForCell(Point cell) const {
@@ -535,7 +525,7 @@ void CPColumnarListBox::storeSpecificsOnIndentString(std::ostream& stream,
     BuilderTextWriter writer(stream, indent);
     if (headerColor() != defaultHeaderColor()) writer.colorMessage("headerColor: ", headerColor());
     if (m_showHeader != defaultShowHeader())
-        writer.message(std::string("showHeader: ") + (m_showHeader ? "true" : "false"));
+        writer.message("showHeader: " + BuilderTextWriter::literal(m_showHeader));
     std::vector<BuilderTextWriter::ElementWriter> elements;
     for (const auto& field : m_fields)
         elements.push_back([field](std::ostream& out, const std::string& inner) {

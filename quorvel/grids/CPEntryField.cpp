@@ -11,7 +11,6 @@ namespace {
 
 CPEntryField& self(Object& o) { return static_cast<CPEntryField&>(o); }
 
-
 }  // namespace
 
 MethodTable& CPEntryField::classMethods() {
@@ -51,9 +50,7 @@ void CPEntryField::syncControlEvent(int code) {
 }
 
 void CPEntryField::asyncControlEvent(int code) {
-    if (code != EN_CHANGE) return;
-    m_justSetContents = false;
-    event("textChanged");
+    if (code == EN_CHANGE) event("textChanged");
 }
 
 Value CPEntryField::wmKillfocusWith(WParam, LParam) {

@@ -1,7 +1,6 @@
 #include "quorvel/grids/CPScrollingPane.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "quorvel/foundation/RaisedWhile.h"
 #include "quorvel/host/graphics/ClipScope.h"
@@ -11,6 +10,7 @@
 #include "quorvel/host/graphics/SystemColors.h"
 #include "quorvel/host/interface/Notifier.h"
 #include "quorvel/host/interface/UserLibrary.h"
+#include "quorvel/host/objects/Arithmetic.h"
 #include "quorvel/host/objects/ColorConstants.h"
 #include "quorvel/host/windows/PressRepeater.h"
 
@@ -22,20 +22,17 @@ namespace {
 
 constexpr int BarBits = WS_HSCROLL | WS_VSCROLL;
 
-int saturate(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-
 // A page: the area less one cell, in whole cells, never less than one cell (a tiny pane
 // would otherwise page backwards).
 int pageAmount(int area, int cell) {
     return std::max((area - cell) / cell, 1) * cell;
 }
 
-int lowWord(WParam w) { return static_cast<int>(w & 0xFFFF); }
-int highWord(WParam w) { return static_cast<int>((w >> 16) & 0xFFFF); }
+// The width and height that the scroll bars take: a vertical bar's width when `down` is
+// shown, a horizontal bar's height when `across` is.
+Point barsExtent(bool across, bool down) {
+    return {down ? CPScrollingPane::scrollBarWidth() : 0, across ? CPScrollingPane::scrollBarHeight() : 0};
+}
 
 }  // namespace
 
@@ -75,7 +72,7 @@ CellGeometry CPScrollingPane::geometry() const {
 Point CPScrollingPane::fullExtent() const {
     const CellGeometry g = geometry();
     const Point h = headerExtent();
-    return {saturate(g.contentWidth() + h.x), saturate(g.contentHeight() + h.y)};
+    return {saturated(g.contentWidth() + h.x), saturated(g.contentHeight() + h.y)};
 }
 
 Rectangle CPScrollingPane::scrollAreaRectangle() const {
@@ -234,14 +231,13 @@ void CPScrollingPane::losingFocus() {
 Rectangle CPScrollingPane::focusRectForCell(Point cell) const {
     const Point p = pointForCell(cell);
     const std::int64_t content = geometry().contentWidth();
-    const int w = saturate(std::max<std::int64_t>(content, extent().x));
-    return {p, {w, saturate(std::int64_t{p.y} + m_cellSize.y)}};
+    const int w = saturated(std::max<std::int64_t>(content, extent().x));
+    return {p, {w, saturated(std::int64_t{p.y} + m_cellSize.y)}};
 }
 
 void CPScrollingPane::paintFocusFrame(Pen& pen) {
     // The builder's canvas shows the design, never the focus.
     if (!m_shownCell || m_losingFocus || m_tempClipRect || !haveFocus()) return;
-    pen.foreColor(ColorConstants::pool().at("ClrBlack"));
     pen.drawFocusRect(focusRectForCell(*m_shownCell));
 }
 
@@ -314,8 +310,8 @@ int CPScrollingPane::amountToPageUp() const {
 }
 
 void CPScrollingPane::setTopCell(Point cell) {
-    const Point target = Point(saturate((std::int64_t{cell.x} - 1) * m_cellSize.x),
-                               saturate((std::int64_t{cell.y} - 1) * m_cellSize.y))
+    const Point target = Point(saturated((std::int64_t{cell.x} - 1) * m_cellSize.x),
+                               saturated((std::int64_t{cell.y} - 1) * m_cellSize.y))
                              .max({0, 0});
     scrollTopCorner(topCorner() - target);
     updateVerticalSlider();
@@ -326,7 +322,7 @@ int CPScrollingPane::getClosestScrollPosWithin(int v, int lo, int hi) {
     if (lo <= v && v <= hi) return lo;
     if (v == lo - 1) return v;
     if (v == hi + 1) return lo + 1;
-    return saturate(std::int64_t{v} - (std::int64_t{hi} - lo) / 2);
+    return saturated(std::int64_t{v} - (std::int64_t{hi} - lo) / 2);
 }
 
 // With no whole cell visible on an axis, a cell already at the top stays there and any other
@@ -368,7 +364,7 @@ int CPScrollingPane::barStyle() const {
 
 Point CPScrollingPane::outerExtent() const {
     const Point ranges = getScrollRanges();
-    return extent() + Point(ranges.y > 0 ? scrollBarWidth() : 0, ranges.x > 0 ? scrollBarHeight() : 0);
+    return extent() + barsExtent(ranges.x > 0, ranges.y > 0);
 }
 
 Point CPScrollingPane::getScrollRanges() const {
@@ -391,12 +387,11 @@ void CPScrollingPane::setScrollRanges() {
     bool across = false;
     bool down = false;
     for (int round = 0; round < 3; ++round) {
-        const Point area = outer - Point(down ? scrollBarWidth() : 0, across ? scrollBarHeight() : 0);
+        const Point area = outer - barsExtent(across, down);
         across = (bars & WS_HSCROLL) && full.x > area.x;
         down = (bars & WS_VSCROLL) && full.y > area.y;
     }
-    const Point area = outer - Point(down ? scrollBarWidth() : 0, across ? scrollBarHeight() : 0);
-    const Point limit = scrollLimitFor(area - headerExtent());
+    const Point limit = scrollLimitFor(outer - barsExtent(across, down) - headerExtent());
     const std::int64_t columns = across ? limit.x : 0;
     const std::int64_t rows = down ? limit.y / m_cellSize.y : 0;
     UserLibrary::setScrollRangeBarMinMaxRedraw(handle(), SB_HORZ, 0,
@@ -445,7 +440,7 @@ std::int64_t unitsForThumb(int position, std::int64_t units, int k) {
 void CPScrollingPane::vScrollThumb(int position) {
     const std::int64_t rows = scrollableRectangle().height() / m_cellSize.y;
     const std::int64_t row = unitsForThumb(position, rows, scaleFor(rows));
-    scrollVertical(saturate(std::int64_t{topCorner().y} - row * m_cellSize.y));
+    scrollVertical(saturated(std::int64_t{topCorner().y} - row * m_cellSize.y));
     // The host's bars never move their own thumb: it shows the new place.
     updateVerticalSlider();
 }
@@ -455,18 +450,18 @@ void CPScrollingPane::hScrollThumb(int position) {
     const int step = thumbStepAcross();
     std::int64_t x = unitsForThumb(position, width, scaleFor(width));
     x = (x + step / 2) / step * step;
-    scrollHorizontal(saturate(std::int64_t{topCorner().x} - std::min(x, width)));
+    scrollHorizontal(saturated(std::int64_t{topCorner().x} - std::min(x, width)));
     updateHorizontalSlider();
 }
 
 Value CPScrollingPane::wmHScrollWith(WParam w, LParam) {
-    switch (lowWord(w)) {
+    switch (loWord(w)) {
     case SB_LINEUP: scrollHorizontal(amountToScrollLeft()); break;
     case SB_LINEDOWN: scrollHorizontal(amountToScrollRight()); break;
     case SB_PAGEUP: scrollHorizontal(amountToPageLeft()); break;
     case SB_PAGEDOWN: scrollHorizontal(amountToPageRight()); break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: hScrollThumb(highWord(w)); return {};
+    case SB_THUMBTRACK: hScrollThumb(hiWord(w)); return {};
     default: break;
     }
     updateHorizontalSlider();
@@ -474,13 +469,13 @@ Value CPScrollingPane::wmHScrollWith(WParam w, LParam) {
 }
 
 Value CPScrollingPane::wmVScrollWith(WParam w, LParam) {
-    switch (lowWord(w)) {
+    switch (loWord(w)) {
     case SB_LINEUP: scrollVertical(amountToScrollUp()); break;
     case SB_LINEDOWN: scrollVertical(amountToScrollDown()); break;
     case SB_PAGEUP: scrollVertical(amountToPageUp()); break;
     case SB_PAGEDOWN: scrollVertical(amountToPageDown()); break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: vScrollThumb(highWord(w)); return {};
+    case SB_THUMBTRACK: vScrollThumb(hiWord(w)); return {};
     default: break;
     }
     updateVerticalSlider();
@@ -489,12 +484,12 @@ Value CPScrollingPane::wmVScrollWith(WParam w, LParam) {
 
 // Deltas below a notch add up until they make one.
 Value CPScrollingPane::wmMousewheelWith(WParam w, LParam) {
-    const auto delta = static_cast<std::int16_t>(highWord(w));
+    const auto delta = static_cast<std::int16_t>(hiWord(w));
     m_wheelRest += delta;
     const int notches = m_wheelRest / WHEEL_DELTA;
     m_wheelRest -= notches * WHEEL_DELTA;
     if (notches != 0) {
-        scrollVertical(saturate(std::int64_t{notches} * WheelLines * m_cellSize.y));
+        scrollVertical(saturated(std::int64_t{notches} * WheelLines * m_cellSize.y));
         updateVerticalSlider();
     }
     return Value(0);

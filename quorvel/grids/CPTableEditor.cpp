@@ -1,7 +1,6 @@
 #include "quorvel/grids/CPTableEditor.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "quorvel/foundation/BuilderTextWriter.h"
 #include "quorvel/foundation/RaisedWhile.h"
@@ -10,7 +9,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/interface/Notifier.h"
-#include "quorvel/host/objects/ErrorText.h"
+#include "quorvel/host/objects/Arithmetic.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/MainWindow.h"
 
@@ -28,12 +27,6 @@ constexpr int MaxCellWidth = 10000;
 // The cell a mouse selection parks the selection on while it runs: outside any grid.
 constexpr Point NoCell{-100, -100};
 
-
-int saturate(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 const Value& argument(const MethodTable::Arguments& a, std::size_t i) {
     static const Value absent;
     return i < a.size() ? a[i] : absent;
@@ -41,6 +34,10 @@ const Value& argument(const MethodTable::Arguments& a, std::size_t i) {
 
 int textWidth(const std::shared_ptr<Font>& f, const std::string& text) {
     return f ? f->stringWidth(text) : 0;
+}
+
+int heightOf(const std::shared_ptr<Font>& f) {
+    return f ? f->height() : 0;
 }
 
 // `v` rounded to the nearest multiple of `unit` (halves away from zero).
@@ -153,14 +150,14 @@ void CPTableEditor::columns(int count) {
 void CPTableEditor::rowHeaders(const Value& names) {
     auto list = TableHeaderNames::namesFrom(names);
     m_rowHeader.names(list);
-    if (list) rows(saturate(static_cast<std::int64_t>(list->size())));
+    if (list) rows(saturated(static_cast<std::int64_t>(list->size())));
     m_headerExtent.reset();
 }
 
 void CPTableEditor::columnHeaders(const Value& names) {
     auto list = TableHeaderNames::namesFrom(names);
     m_columnHeader.names(list);
-    if (list) columns(saturate(static_cast<std::int64_t>(list->size())));
+    if (list) columns(saturated(static_cast<std::int64_t>(list->size())));
 }
 
 void CPTableEditor::cellWidth(int characters) {
@@ -174,8 +171,7 @@ void CPTableEditor::cacheCellSize() {
 }
 
 int CPTableEditor::cellHeight() const {
-    auto f = font();
-    return (f ? f->height() : 0) + 2 * cellTextOffset().y;
+    return heightOf(font()) + 2 * cellTextOffset().y;
 }
 
 void CPTableEditor::showRowHeader(bool show) {
@@ -213,7 +209,7 @@ Point CPTableEditor::headerExtent() const {
 // Rows beyond the names show their numbers, so those count toward the width as well.
 Point CPTableEditor::calcHeaderExtent() const {
     auto f = font();
-    const int fontHeight = f ? f->height() : 0;
+    const int fontHeight = heightOf(f);
     int width = 0;
     if (m_showRowHeader) {
         int widest = 0;
@@ -238,7 +234,7 @@ Point CPTableEditor::suggestedSize() const {
     const Point s = cellSize();
     const std::int64_t w = roundToMultiple(std::int64_t{rectangle().width()} - h.x, s.x) + h.x;
     const std::int64_t v = roundToMultiple(std::int64_t{rectangle().height()} - h.y, s.y) + h.y;
-    return Point(saturate(w), saturate(v)).min(fullExtent()) + 2;
+    return Point(saturated(w), saturated(v)).min(fullExtent()) + 2;
 }
 
 // --- Cells -----------------------------------------------------------------------------------------
@@ -247,6 +243,11 @@ std::string CPTableEditor::displayText(const Value& value) {
     if (value.isText()) return value.asText();
     if (value.isAbsent()) return {};
     return value.printString();
+}
+
+TableCells& CPTableEditor::storage() {
+    if (!m_cells) m_cells.emplace(m_sparseStorage ? TableCells::Kind::Sparse : TableCells::Kind::Dense);
+    return *m_cells;
 }
 
 Value CPTableEditor::cellAt(Point cell) const {
@@ -262,8 +263,7 @@ void CPTableEditor::requireInGrid(Point cell) const {
 
 void CPTableEditor::cellAtPut(Point cell, Value value) {
     requireInGrid(cell);
-    if (!m_cells) m_cells.emplace(m_sparseStorage ? TableCells::Kind::Sparse : TableCells::Kind::Dense);
-    if (!m_cells->atPut(cell, std::move(value)))
+    if (!storage().atPut(cell, std::move(value)))
         throw HostError::badValue("A dense table holds at most " + std::to_string(TableCells::MaxDenseCells) +
                                   " cells; cell " + Value(cell).printString() +
                                   " needs sparse storage");
@@ -272,7 +272,7 @@ void CPTableEditor::cellAtPut(Point cell, Value value) {
 Point CPTableEditor::resolve(const Value& row, const Value& column) const {
     const std::int64_t x = m_columnHeader.resolve(column);
     const std::int64_t y = m_rowHeader.resolve(row);
-    return {saturate(x), saturate(y)};
+    return {saturated(x), saturated(y)};
 }
 
 Value CPTableEditor::atRowColumn(const Value& row, const Value& column) const {
@@ -371,8 +371,7 @@ void CPTableEditor::cr() {
 void CPTableEditor::selectionChanged() {
     const Point at = selection();
     if (!CPScrollingPane::inBounds(at)) return;
-    if (!m_cells) m_cells.emplace(m_sparseStorage ? TableCells::Kind::Sparse : TableCells::Kind::Dense);
-    if (!m_cells->atPut(at, Value(m_textEditor->contents()))) return;
+    if (!storage().atPut(at, Value(m_textEditor->contents()))) return;
     event("textChanged");
 }
 
@@ -461,18 +460,19 @@ void CPTableEditor::paintOn(Pen& pen, const Rectangle& exposed) {
     const Point origin = h - topCorner();
     const Point s = cellSize();
     const Point n = totalCells();
-    const Rectangle grid(origin, Point(saturate(origin.x + std::int64_t{n.x} * s.x + 1),
-                                       saturate(origin.y + std::int64_t{n.y} * s.y + 1)));
+    const Rectangle grid(origin, Point(saturated(origin.x + std::int64_t{n.x} * s.x + 1),
+                                       saturated(origin.y + std::int64_t{n.y} * s.y + 1)));
     pen.fillColor(grid.intersect(exposed), backColor());
+    // Every text (labels and cells) is drawn in the pane's font and colour over what is there.
+    pen.font(font());
+    pen.foreColor(foreColor());
+    pen.setTextAlign(TA_LEFT | TA_TOP);
+    pen.setBackMode(TRANSPARENT);
     const CellRange a = exposedCells(exposed);
     drawRowHeaderIn(pen, exposed, a);
     drawColumnHeaderIn(pen, exposed, a);
     drawGridIn(pen, exposed, a);
     drawExtraAreas(pen, exposed);
-    pen.font(font());
-    pen.foreColor(foreColor());
-    pen.setTextAlign(TA_LEFT | TA_TOP);
-    pen.setBackMode(TRANSPARENT);
     for (int x = a.firstColumn; x <= a.lastColumn; ++x)
         for (int y = a.firstRow; y <= a.lastRow; ++y) drawCell(pen, {x, y}, exposed);
     drawOutline(pen);
@@ -498,19 +498,14 @@ void CPTableEditor::drawRowHeaderIn(Pen& pen, const Rectangle& exposed, const Ce
     pen.fillColor(Rectangle(0, 0, h.x, fullExtent().y).intersect(exposed), headerColor());
     if (a.firstRow > a.lastRow || exposed.left() >= h.x) return;
     auto f = font();
-    const int fontHeight = f ? f->height() : 0;
+    const int fontHeight = heightOf(f);
     ClipScope band(pen, Rectangle(0, h.y, h.x, extent().y));
-    pen.font(f);
-    pen.foreColor(foreColor());
-    pen.setTextAlign(TA_LEFT | TA_TOP);
-    pen.setBackMode(TRANSPARENT);
     int y = pointForCell({1, a.firstRow}).y + (cellSize().y - fontHeight) / 2;
     for (int r = a.firstRow; r <= a.lastRow; ++r, y += cellSize().y) {
         const std::string label = m_rowHeader.label(r);
         const int x = m_rowHeader.isNamed(r) ? rowHeaderMargin() : (h.x - textWidth(f, label)) / 2;
         pen.displayTextAt(label, {x, y});
     }
-    pen.setBackMode(OPAQUE);
 }
 
 void CPTableEditor::drawColumnHeaderIn(Pen& pen, const Rectangle& exposed, const CellRange& a) const {
@@ -520,19 +515,13 @@ void CPTableEditor::drawColumnHeaderIn(Pen& pen, const Rectangle& exposed, const
     if (a.firstColumn > a.lastColumn || exposed.top() >= h.y) return;
     auto f = font();
     const int width = cellSize().x;
-    const int y = (h.y - (f ? f->height() : 0)) / 2;
-    pen.font(f);
-    pen.foreColor(foreColor());
-    pen.backColor(headerColor());
-    pen.setTextAlign(TA_LEFT | TA_TOP);
-    pen.setBackMode(TRANSPARENT);
+    const int y = (h.y - heightOf(f)) / 2;
     for (int c = a.firstColumn; c <= a.lastColumn; ++c) {
         const int x = pointForCell({c, 1}).x;
         ClipScope column(pen, Rectangle(std::max(x, h.x), 0, x + width, h.y));
         const std::string label = m_columnHeader.label(c);
         pen.displayTextAt(label, {x + (width - textWidth(f, label)) / 2, y});
     }
-    pen.setBackMode(OPAQUE);
 }
 
 // Lines cross the header bands too, dividing their labels; each is drawn only across the
@@ -577,9 +566,8 @@ void CPTableEditor::drawCell(Pen& pen, Point cell, const Rectangle& exposed) con
     const Rectangle r = rectForCell(cell);
     const Rectangle inside = r.insetBy(1).intersect(exposed);
     if (inside.isEmpty()) return;
-    auto f = font();
     ClipScope clip(pen, inside);
-    pen.displayTextAt(text, {r.left() + cellTextOffset().x, r.top() + (r.height() - (f ? f->height() : 0)) / 2});
+    pen.displayTextAt(text, {r.left() + cellTextOffset().x, r.top() + (r.height() - heightOf(font())) / 2});
 }
 
 // The outline marks the selection, or while the mouse selects the cell under the pointer.

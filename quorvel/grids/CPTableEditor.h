@@ -219,8 +219,10 @@ private:
     host::Point calcHeaderExtent() const;
     host::Point resolve(const host::Value& row, const host::Value& column) const;
     void requireInGrid(host::Point cell) const;
+    // The container, made at the first store as `sparseStorage` says then.
+    TableCells& storage();
     void moveSelectionByKey(host::Point target);
-    // Painting's parts, each limited to what `exposed` shows.
+    // Painting's parts, each limited to what `exposed` shows; `paintOn` sets the text state.
     void drawRowHeaderIn(host::Pen& pen, const host::Rectangle& exposed, const CellRange& a) const;
     void drawColumnHeaderIn(host::Pen& pen, const host::Rectangle& exposed, const CellRange& a) const;
     void drawGridIn(host::Pen& pen, const host::Rectangle& exposed, const CellRange& a) const;

@@ -28,7 +28,7 @@ std::optional<TableHeaderNames::Names> TableHeaderNames::namesFrom(const Value& 
     Names names;
     names.reserve(list.items().size());
     for (const Value& item : list.items())
-        names.push_back(item.isText() ? item.asText() : item.isName() ? item.asName() : item.printString());
+        names.push_back(item.asString());
     return names;
 }
 
@@ -54,8 +54,7 @@ std::int64_t TableHeaderNames::resolve(const Value& key) const {
                                   ErrorText::quote(key));
     if (!m_names)
         throw HostError(std::string("Need ") + axisWord() + " names before indexing");
-    const std::string& name = key.isText() ? key.asText() : key.asName();
-    auto found = std::find(m_names->begin(), m_names->end(), name);
+    auto found = std::find(m_names->begin(), m_names->end(), key.asString());
     if (found == m_names->end())
         throw HostError::badValue(std::string("No ") + axisWord() + " named " + ErrorText::quote(key));
     return (found - m_names->begin()) + 1;

@@ -29,8 +29,8 @@ public:
     /// The letters of column n in bijective base 26: A for 1, Z for 26, AA for 27, ZZ for
     /// 702, AAA for 703. Empty text for n below 1.
     static std::string letters(std::int64_t n);
-    /// The names from a host list (texts as they are, other items by their printed form);
-    /// absent for an absent value; a HostError for anything else.
+    /// The names from a host list (texts and names as their text, other items by their
+    /// printed form); absent for an absent value; a HostError for anything else.
     static std::optional<Names> namesFrom(const host::Value& list);
 
     /// The names, or absent when the side is labelled by numbers or letters.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "GridTestKit.h"
 #include "kit/HostAccess.h"
 #include "quorvel/foundation/CPSubPane.h"
 #include "quorvel/foundation/QuorvelLibrary.h"
@@ -17,6 +18,7 @@
 
 using namespace quorvel;
 using namespace quorvel::host;
+using quorvel::testing::pressKey;
 
 namespace {
 
@@ -80,13 +82,6 @@ protected:
             if (siblings[i].disabled) panes[i]->disable();
         Notifier::run();
     }
-    void press(int key, int modifier = 0) {
-        auto& script = Notifier::script().at(Notifier::millisecondClockValue() + 10);
-        if (modifier) script.keyDown(modifier);
-        script.key(key);
-        if (modifier) script.keyUp(modifier);
-        Notifier::run();
-    }
     // The index of the sibling holding the focus (the grid's editor counts as the grid), or -1.
     int focusedSibling() const {
         for (std::size_t i = 0; i < panes.size(); ++i)
@@ -139,7 +134,7 @@ TEST_F(CPChildEntryFieldTest, TabAndShiftTabGoToTheTabStopsBesideTheTable) {
         fresh();
         build(c.siblings);
         grid->editor->setFocus();
-        press(VK_TAB, c.shift ? VK_SHIFT : 0);
+        pressKey(VK_TAB, c.shift ? VK_SHIFT : 0);
         EXPECT_EQ(focusedSibling(), c.expected) << c.name;
         if (c.siblings[c.expected].isGrid) {
             EXPECT_TRUE(grid->editor->haveFocus()) << c.name;
@@ -175,7 +170,7 @@ TEST_F(CPChildEntryFieldTest, NavigationKeysAreOfferedToTheTableWithTheirModifie
         grid->editor->setSelectionFromTo(2, 2);
         grid->offered.clear();
         grid->takesKeys = c.tableTakes;
-        press(c.key, c.modifier);
+        pressKey(c.key, c.modifier);
         EXPECT_EQ(grid->offered, c.offered) << "key " << c.key << " with " << c.modifier;
         EXPECT_EQ(grid->editor->buffer().caret(), c.caret) << "key " << c.key;
         EXPECT_EQ(grid->editor->buffer().anchor(), c.anchor) << "key " << c.key;

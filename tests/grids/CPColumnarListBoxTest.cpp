@@ -77,10 +77,6 @@ protected:
         for (int i = 1; i <= n; ++i) names.push_back("Row " + std::to_string(i));
         return names;
     }
-    void key(int virtualKey) {
-        Notifier::script().at(Notifier::millisecondClockValue() + 10).key(virtualKey);
-        Notifier::run();
-    }
     void type(char c) {
         Notifier::script().at(Notifier::millisecondClockValue() + 10).character(c);
         Notifier::run();
@@ -175,7 +171,7 @@ TEST_F(CPColumnarListBoxTest, KeysSelectRowsWithCommitAndSelect) {
         SCOPED_TRACE(c.name);
         pane->selection(Value(c.from));
         events.clear();
-        key(c.key);
+        pressKey(c.key);
         EXPECT_EQ(pane->selection(), c.to);
         EXPECT_EQ(events, c.events);
         // The selected row is in view.
@@ -201,7 +197,7 @@ TEST_F(CPColumnarListBoxTest, PageKeysStepAtLeastOneRowInSmallPanes) {
         SCOPED_TRACE(c.name);
         auto pane = listBox(numbered(100), {0, 0, 200, c.height + 2});
         pane->selection(Value(5));
-        key(c.key);
+        pressKey(c.key);
         EXPECT_EQ(pane->selection(), c.to);
         window->removeSubpane(*pane);
     }
@@ -211,14 +207,14 @@ TEST_F(CPColumnarListBoxTest, KeyboardSelectionCanBeVetoed) {
     auto pane = listBox(numbered(20));
     pane->selection(Value(5));
     commitAnswer = Value(false);
-    key(VK_DOWN);
+    pressKey(VK_DOWN);
     EXPECT_EQ(pane->selection(), 5);
     EXPECT_EQ(events, std::vector<std::string>{"commitSelection"});
 }
 
 TEST_F(CPColumnarListBoxTest, NoKeyActsWithoutASelection) {
     auto pane = listBox(numbered(20));
-    for (int k : {VK_DOWN, VK_END, VK_NEXT, VK_RIGHT}) key(k);
+    for (int k : {VK_DOWN, VK_END, VK_NEXT, VK_RIGHT}) pressKey(k);
     EXPECT_EQ(pane->selection(), std::nullopt);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(pane->topCorner(), Point(0, 0));
@@ -280,7 +276,7 @@ TEST_F(CPColumnarListBoxTest, TypeAheadFromTheEmptySelectionAtIndexZero) {
     type('a');
     EXPECT_EQ(pane->selection(), 1);
     pane->selection(Value(-3));
-    key(VK_DOWN);   // index 0 plus one: the first row
+    pressKey(VK_DOWN);   // index 0 plus one: the first row
     EXPECT_EQ(pane->selection(), 1);
 }
 
@@ -323,7 +319,7 @@ TEST_F(CPColumnarListBoxTest, BadRowsShowNothingAndKeepTheList) {
     // A list whose caller removed rows afterwards reads as far as it goes.
     rows.asList().items.resize(1);
     pane->selection(Value(1));
-    key(VK_END);
+    pressKey(VK_END);
     EXPECT_EQ(pane->selection(), 1);
     pane->invalidateRect();
     pane->updateWindow();
@@ -504,7 +500,7 @@ TEST_F(CPColumnarListBoxTest, EmptyListsAndOversizedHeadersPaintAndRefuseNothing
     pane->selection(Value(1));
     EXPECT_EQ(pane->selection(), 0);
     EXPECT_TRUE(pane->selectedItem().isAbsent());
-    for (int k : {VK_DOWN, VK_END, VK_NEXT}) key(k);
+    for (int k : {VK_DOWN, VK_END, VK_NEXT}) pressKey(k);
     type('a');
     EXPECT_EQ(pane->selection(), 0);
     pane->contents(namedRows({"Apple", "Banana"}));

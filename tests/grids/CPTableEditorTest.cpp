@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GridTestKit.h"
 #include "foundation/PaneFixture.h"
 #include "foundation/PaneTestKit.h"
 #include "kit/EventRecorder.h"
@@ -20,6 +21,7 @@
 using namespace quorvel;
 using namespace quorvel::host;
 using quorvel::testing::EventRecorder;
+using quorvel::testing::pressKey;
 
 namespace {
 
@@ -38,13 +40,6 @@ protected:
         if (!table->hasStyle()) table->style(WS_CHILD | WS_VISIBLE | WS_TABSTOP);
         events.listenTo(*table, {"commitSelection", "select", "textChanged"});
         return place(table, r);
-    }
-    void press(int key, int modifier = 0) {
-        auto& script = Notifier::script().at(Notifier::millisecondClockValue() + 10);
-        if (modifier) script.keyDown(modifier);
-        script.key(key);
-        if (modifier) script.keyUp(modifier);
-        Notifier::run();
     }
     void click(const Window& w, Point p) {
         Notifier::script().at(Notifier::millisecondClockValue() + 10).click(w, p);
@@ -151,7 +146,7 @@ TEST_F(CPTableEditorTest, ControlKeysMoveTheSelectionWithItsEvents) {
         table->selection(c.from);
         table->textEditor()->setFocus();
         events.clear();
-        press(c.key, c.modifier);
+        pressKey(c.key, c.modifier);
         EXPECT_EQ(table->selection(), c.to) << c.from << " key " << c.key;
         EXPECT_EQ(events.names(), c.fired) << c.from << " key " << c.key;
         EXPECT_TRUE(table->textEditor()->haveFocus());
@@ -162,7 +157,7 @@ TEST_F(CPTableEditorTest, AVetoedKeyMoveKeepsTheSelection) {
     auto table = open();
     table->when("commitSelection", [](const std::vector<Value>&) { return Value(false); });
     table->textEditor()->setFocus();
-    press(VK_END, VK_CONTROL);
+    pressKey(VK_END, VK_CONTROL);
     EXPECT_EQ(table->selection(), Point(1, 1));
     EXPECT_EQ(events.names(), (std::vector<std::string>{"commitSelection"}));
 }
@@ -174,7 +169,7 @@ TEST_F(CPTableEditorTest, TypingStoresTheCellOnEveryKeystroke) {
     table->when("textChanged", [&] { stored.push_back(table->cellAt({2, 3}).asText()); });
     table->textEditor()->setFocus();
     Notifier::script().at(Notifier::millisecondClockValue() + 10).type("ab");
-    press(VK_BACK);
+    pressKey(VK_BACK);
     EXPECT_EQ(stored, (std::vector<std::string>{"a", "ab", "a"}));
     EXPECT_EQ(events.names(), (std::vector<std::string>{"textChanged", "textChanged", "textChanged"}));
     EXPECT_EQ(table->atRowColumn(Value(3), Value(2)), text("a"));
@@ -359,7 +354,7 @@ TEST_F(CPTableEditorTest, TheLastWholeRowOfAnExactFitTakesTheEditor) {
     const Point textOffset = CPTableEditor::cellTextOffset() - Point(EntryField::Margin, 0);
     table->selection({1, 4});
     table->textEditor()->setFocus();
-    press(VK_DOWN, VK_CONTROL);
+    pressKey(VK_DOWN, VK_CONTROL);
     EXPECT_EQ(table->selection(), Point(1, 5));
     EXPECT_EQ(table->topCorner(), Point(0, 0));
     EXPECT_EQ(editorAt(*table), table->pointForCell({1, 5}) + textOffset);

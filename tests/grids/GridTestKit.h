@@ -45,4 +45,14 @@ inline int scrollMax(const host::Window& pane, int bar) {
     return host::UserLibrary::getScrollRange(pane.handle(), bar).second;
 }
 
+// Presses and releases a key 10 ms from now, with a modifier key (VK_SHIFT, VK_CONTROL)
+// held around it when one is given, and runs the input.
+inline void pressKey(int key, int modifier = 0) {
+    auto& script = host::Notifier::script().at(host::Notifier::millisecondClockValue() + 10);
+    if (modifier) script.keyDown(modifier);
+    script.key(key);
+    if (modifier) script.keyUp(modifier);
+    host::Notifier::run();
+}
+
 }  // namespace quorvel::testing
