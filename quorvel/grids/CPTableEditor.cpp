@@ -9,6 +9,7 @@
 #include "quorvel/host/graphics/Pen.h"
 #include "quorvel/host/graphics/PenStateScope.h"
 #include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/interface/Terminal.h"
 #include "quorvel/host/objects/Arithmetic.h"
 #include "quorvel/host/objects/HostError.h"
 #include "quorvel/host/windows/MainWindow.h"
@@ -367,11 +368,17 @@ void CPTableEditor::cr() {
 }
 
 // The editor shows what the cell will hold: a paste stops at its first line break and
-// malformed bytes arrive as U+FFFD, so the cell gets one line of valid text.
+// malformed bytes arrive as U+FFFD, so the cell gets one line of valid text. A cell that a
+// dense table cannot hold refuses the typing where the user sees it: a bell, and the editor
+// shows the cell's text again, so it never shows text the table did not keep.
 void CPTableEditor::selectionChanged() {
     const Point at = selection();
     if (!CPScrollingPane::inBounds(at)) return;
-    if (!storage().atPut(at, Value(m_textEditor->contents()))) return;
+    if (!storage().atPut(at, Value(m_textEditor->contents()))) {
+        Terminal::bell();
+        loadEditor();
+        return;
+    }
     event("textChanged");
 }
 

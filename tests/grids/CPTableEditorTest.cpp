@@ -16,6 +16,7 @@
 #include "quorvel/grids/CPTableEditor.h"
 #include "quorvel/host/graphics/Font.h"
 #include "quorvel/host/interface/Notifier.h"
+#include "quorvel/host/interface/Terminal.h"
 #include "quorvel/host/objects/HostError.h"
 
 using namespace quorvel;
@@ -174,6 +175,23 @@ TEST_F(CPTableEditorTest, TypingStoresTheCellOnEveryKeystroke) {
     EXPECT_EQ(events.names(), (std::vector<std::string>{"textChanged", "textChanged", "textChanged"}));
     EXPECT_EQ(table->atRowColumn(Value(3), Value(2)), text("a"));
     EXPECT_EQ(table->cellAt({1, 1}), text(""));
+}
+
+// A dense table holds at most TableCells::MaxDenseCells cells: typing into a cell beyond
+// them is refused with a bell and the editor shows the cell's text again, never text that
+// was not kept.
+TEST_F(CPTableEditorTest, TypingBeyondWhatADenseTableHoldsIsRefusedVisibly) {
+    auto table = open();
+    table->rows(1000);
+    table->columns(2000);
+    table->selection({2000, 1000});
+    table->textEditor()->setFocus();
+    Notifier::script().at(Notifier::millisecondClockValue() + 10).type("lost");
+    Notifier::run();
+    EXPECT_EQ(table->cellAt({2000, 1000}), text(""));
+    EXPECT_EQ(table->textEditor()->contents(), "");
+    EXPECT_EQ(Terminal::bellCount(), 4);
+    EXPECT_TRUE(events.names().empty());
 }
 
 // Selecting a cell loads it into the editor with all of it selected: typing replaces it.
