@@ -47,7 +47,7 @@ public:
     void present(WindowHandle topLevel, const Surface& surface, const Rectangle& damaged) override;
     /// Marks the part being drawn, shown with the next present or wait; a window not yet
     /// presented is left to its first present.
-    void drawing(WindowHandle topLevel, const Surface& surface, const Rectangle& device) override;
+    void drawing(WindowHandle topLevel, const Rectangle& device) override;
     /// Closes the real window of a top-level window that went away.
     void windowGone(WindowHandle topLevel) override;
     /// The input entries the user's events became, and any a program scripts.
