@@ -12,14 +12,6 @@ bool asksForAnAnswer(const std::string& event) {
     return event.rfind("get", 0) == 0 || event.rfind("commit", 0) == 0;
 }
 
-// The pane's rectangle in its top-level window, as the real window shows it.
-quorvel::host::Rectangle placeInWindow(const Window& pane) {
-    auto& windows = quorvel::host::WindowSystem::current();
-    const auto top = windows.screenRect(windows.topLevel(pane.handle())).origin;
-    const auto r = windows.screenRect(pane.handle());
-    return {r.origin - top, r.corner - top};
-}
-
 }  // namespace
 
 void GalleryEventLog::listenTo(Window& window) {
@@ -27,7 +19,8 @@ void GalleryEventLog::listenTo(Window& window) {
         const auto* entry = quorvel::PaneCatalogue::find(child->className());
         if (!entry) continue;
         const std::string name = child->className() + "#" + std::to_string(++m_counts[child->className()]);
-        const auto r = placeInWindow(*child);
+        // Its rectangle in the top-level window's surface, as the real window shows it.
+        const auto r = quorvel::host::WindowSystem::current().windowDeviceRect(child->handle());
         m_out << "pane " << name << " " << r.left() << " " << r.top() << " " << r.right() << " "
               << r.bottom() << std::endl;
         listenToPane(*child, *entry, name);

@@ -17,14 +17,6 @@ namespace gallery {
 
 using quorvel::host::Notifier;
 
-bool InteractiveGallery::isAvailable() {
-#ifdef QUORVEL_LIVE_DISPLAY
-    return true;
-#else
-    return false;
-#endif
-}
-
 int InteractiveGallery::run() const {
 #ifdef QUORVEL_LIVE_DISPLAY
     // The display comes first: the library's start-up fills the tables of the context on it.

@@ -20,8 +20,6 @@ public:
     /// Runs the gallery; answers the program's exit status. Raises HostError when no window
     /// can be opened.
     int run() const;
-    /// Whether this build can open real windows (it was built with SDL2).
-    static bool isAvailable();
 
 private:
     bool m_eventLog;

@@ -40,10 +40,10 @@ PaneCatalogue::Entry entry(const char* family) {
 }
 
 template <typename Control>
-PaneCatalogue::ControlEntry control(const char* family, CPSubPane::EventNames events) {
+PaneCatalogue::ControlEntry control(const char* family) {
     Control sample;
     return {sample.className(), family, [] { return std::make_shared<Control>(); },
-            std::move(events)};
+            Control::supportedEvents()};
 }
 
 }  // namespace
@@ -85,9 +85,9 @@ const PaneCatalogue::Entry* PaneCatalogue::find(const std::string& className) {
 
 const std::vector<PaneCatalogue::ControlEntry>& PaneCatalogue::controls() {
     static const std::vector<ControlEntry> all = {
-        control<CPHierarchicalListBox>("tree", CPHierarchicalListBox::supportedEvents()),
-        control<CPEntryField>("grids", CPEntryField::supportedEvents()),
-        control<CPChildEntryField>("grids", CPEntryField::supportedEvents()),
+        control<CPHierarchicalListBox>("tree"),
+        control<CPEntryField>("grids"),
+        control<CPChildEntryField>("grids"),
     };
     return all;
 }

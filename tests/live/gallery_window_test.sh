@@ -44,7 +44,6 @@ poll find_window || fail "no window named 'Quorvel Panes gallery'"
 rect() { awk -v n="$1" '$1 == "pane" && $2 == n { print $3, $4, $5, $6; exit }' log.txt; }
 # The name of the first pane whose class matches a pattern.
 first_pane() { awk -v p="$1" '$1 == "pane" && $2 ~ p { print $2; exit }' log.txt; }
-shot() { xwd -id "$wid" -silent -out "$1"; }
 differs() { local a=$1 b=$2; shift 2; "$probe" "$a" --differs "$b" $@; }
 # Dumps the window into $1 until the pane's rectangle differs from the dump $2.
 shows_change() {

@@ -36,7 +36,6 @@ poll find_window || fail "no window named 'Deliveries'"
 program=$(xdotool getwindowpid "$wid") || fail "the window names no process"
 pids+=($program)
 
-shot() { xwd -id "$wid" -silent -out "$1"; }
 # The list box's rectangle in the window, as deliveries.cpp places it.
 list_changed() { shot after.xwd && "$probe" after.xwd --differs before.xwd 16 96 444 236; }
 # The window shows the panes once the first paint has reached the screen: the face of the

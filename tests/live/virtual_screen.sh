@@ -1,6 +1,6 @@
 # Sourced by the window tests: the processes they start, stopped in reverse order on exit
-# (a program before the X server it draws on), polling instead of fixed sleeps, and a
-# virtual X server on a free display. The sourcing script defines `fail MESSAGE`.
+# (a program before the X server it draws on), polling instead of fixed sleeps, dumps of
+# the window under test, and a virtual X server on a free display. The sourcing script defines `fail MESSAGE`.
 
 pids=()
 cleanup() {
@@ -10,6 +10,10 @@ cleanup() {
   done
 }
 trap cleanup EXIT
+
+# Dumps the window under test into the file $1; the sourcing script sets `wid` to the
+# window's id once it has found it.
+shot() { xwd -id "$wid" -silent -out "$1"; }
 
 # Runs the command until it succeeds, for at most 20 seconds.
 poll() {

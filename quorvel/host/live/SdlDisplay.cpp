@@ -88,7 +88,7 @@ void SdlDisplay::present(WindowHandle topLevel, const Surface& surface, const Re
 
 // A window that was never presented has no real window yet: its first present shows all
 // that was drawn before.
-void SdlDisplay::drawing(WindowHandle topLevel, const Surface&, const Rectangle& device) {
+void SdlDisplay::drawing(WindowHandle topLevel, const Rectangle& device) {
     if (auto it = m_windows.find(topLevel); it != m_windows.end()) it->second->damage(device);
 }
 

@@ -47,7 +47,7 @@ public:
     void present(WindowHandle topLevel, const Surface& surface, const Rectangle& damaged) override;
     /// Marks the part being drawn, shown with the next present or wait; a window not yet
     /// presented is left to its first present.
-    void drawing(WindowHandle topLevel, const Surface& surface, const Rectangle& device) override;
+    void drawing(WindowHandle topLevel, const Rectangle& device) override;
     /// Closes the real window of a top-level window that went away.
     void windowGone(WindowHandle topLevel) override;
     /// The input entries the user's events became, and any a program scripts.
@@ -69,12 +69,10 @@ public:
     /// desktop's text now and whenever that changes, and gives the desktop its own text
     /// whenever the host changed it. The clipboard must outlive the display.
     void shareClipboard(Clipboard& clipboard);
-    /// Shows everything presented and not shown yet.
-    void flush();
-    /// The number of real windows open.
-    std::size_t windowCount() const { return m_windows.size(); }
 
 private:
+    // Shows everything presented and not shown yet.
+    void flush();
     void handle(const SDL_Event& event);
     SdlWindow& windowFor(WindowHandle topLevel, const Surface& surface);
     SdlWindow* windowWithId(std::uint32_t id) const;

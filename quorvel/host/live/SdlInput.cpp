@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -66,11 +67,15 @@ void SdlInput::text(const char* utf8) {
 }
 
 // A smooth wheel turns by fractions of a notch; they add up until they make a whole unit.
+// A turn that makes no finite number of units is left out, so that the rest stays a number;
+// a whole beyond the message's 16 bits is clamped while it is still a float, as the
+// conversion to an integer would lose its sign.
 void SdlInput::wheel(float notches) {
     const float units = notches * WHEEL_DELTA + m_wheelRest;
+    if (!std::isfinite(units)) return;
     const float whole = std::trunc(units);
     m_wheelRest = units - whole;
-    if (whole != 0) m_script.wheel(static_cast<int>(whole));
+    if (whole != 0) m_script.wheel(static_cast<int>(std::clamp(whole, -32768.0f, 32767.0f)));
 }
 
 bool SdlInput::translate(const SDL_Event& event, std::int64_t time, Point origin) {

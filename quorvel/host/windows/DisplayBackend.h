@@ -51,8 +51,8 @@ public:
     /// The part `device` of a top-level window's surface is being drawn outside a paint the
     /// pump presents (a device context, a window painted at once); a display with a screen
     /// shows it again when it next presents or waits. Headless nothing is shown: no-op.
-    virtual void drawing(WindowHandle topLevel, const Surface& surface, const Rectangle& device) {
-        (void)topLevel, (void)surface, (void)device;
+    virtual void drawing(WindowHandle topLevel, const Rectangle& device) {
+        (void)topLevel, (void)device;
     }
     /// Whether the input comes from a user as it happens (a real window) rather than from a
     /// script; the pump then waits on the display instead of ending when the input runs out.

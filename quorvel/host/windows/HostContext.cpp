@@ -31,7 +31,7 @@ HostContext::HostContext(std::unique_ptr<DisplayBackend> display)
         m_display->windowGone(h);
     });
     m_windows.whenDrawing([this](WindowHandle topLevel, const Rectangle& device) {
-        if (Surface* surface = m_windows.surface(topLevel)) m_display->drawing(topLevel, *surface, device);
+        if (m_windows.surface(topLevel)) m_display->drawing(topLevel, device);
     });
     // The host's controls, found by name as the builder and applications name them.
     m_registry.registerClass("EntryField", [] { return std::make_shared<EntryField>(); });

@@ -70,26 +70,24 @@ InputScript& InputScript::click(Point screen, MouseButton button) {
     return press(screen, button).release(screen, button);
 }
 
-InputScript& InputScript::keyDown(int virtualKey) {
+InputScript& InputScript::keyboard(Kind kind, int virtualKey, bool translates) {
     Entry e;
-    e.kind = Kind::KeyDown;
+    e.kind = kind;
     e.key = virtualKey;
+    e.translates = translates;
     return add(e);
+}
+
+InputScript& InputScript::keyDown(int virtualKey) {
+    return keyboard(Kind::KeyDown, virtualKey, true);
 }
 
 InputScript& InputScript::keyDownWithoutCharacter(int virtualKey) {
-    Entry e;
-    e.kind = Kind::KeyDown;
-    e.key = virtualKey;
-    e.translates = false;
-    return add(e);
+    return keyboard(Kind::KeyDown, virtualKey, false);
 }
 
 InputScript& InputScript::keyUp(int virtualKey) {
-    Entry e;
-    e.kind = Kind::KeyUp;
-    e.key = virtualKey;
-    return add(e);
+    return keyboard(Kind::KeyUp, virtualKey, true);
 }
 
 InputScript& InputScript::key(int virtualKey) {

@@ -86,6 +86,7 @@ public:
 private:
     InputScript& add(Entry entry);
     InputScript& mouse(Kind kind, WindowHandle window, Point p, MouseButton button);
+    InputScript& keyboard(Kind kind, int virtualKey, bool translates);
     std::deque<Entry> m_entries;
     std::int64_t m_cursor = 0;
 };

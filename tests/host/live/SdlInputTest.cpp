@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -121,6 +122,28 @@ TEST_F(SdlInputTest, TheWheelTurnsInUnitsOf120AndKeepsFractionsForLater) {
         std::vector<int> deltas;
         for (const auto& e : fresh.entries()) deltas.push_back(e.wheelDelta);
         EXPECT_EQ(deltas, k.deltas) << k.turns.front() << " x" << k.turns.size();
+    }
+}
+
+// A desktop may report any float: a turn too large for the message's 16 bits goes the way
+// it was turned, as far as the message carries, and a turn that makes no number of units
+// (not a number, or beyond a float) is left out without spoiling the turns after it.
+TEST_F(SdlInputTest, TheWheelKeepsTheDirectionOfHugeTurnsAndLeavesOutTurnsThatAreNoNumber) {
+    struct Case { const char* name; std::vector<float> turns; std::vector<int> deltas; };
+    const float huge = 1e30f;
+    const Case cases[] = {
+        {"huge up", {huge}, {32767}},
+        {"huge down", {-huge}, {-32768}},
+        {"not a number, then a notch", {std::nanf(""), 1}, {120}},
+        {"beyond a float, then a notch", {3e38f, 1}, {120}},
+    };
+    for (const Case& k : cases) {
+        InputScript fresh;
+        SdlInput wheel(fresh);
+        for (float turn : k.turns) wheel.translate(wheelEvent(turn), 0, {});
+        std::vector<int> deltas;
+        for (const auto& e : fresh.entries()) deltas.push_back(e.wheelDelta);
+        EXPECT_EQ(deltas, k.deltas) << k.name;
     }
 }
 

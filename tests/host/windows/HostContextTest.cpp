@@ -99,7 +99,7 @@ TEST_F(PaneWindowFixture, PaintedWindowsArePresentedOnTheDisplay) {
 TEST_F(PaneWindowFixture, DrawingOutsideThePumpsPaintsIsToldToTheDisplay) {
     using Part = std::pair<WindowHandle, Rectangle>;
     struct DrawingDisplay : HeadlessDisplay {
-        void drawing(WindowHandle topLevel, const Surface&, const Rectangle& device) override {
+        void drawing(WindowHandle topLevel, const Rectangle& device) override {
             parts.emplace_back(topLevel, device);
         }
         std::vector<Part> parts;
